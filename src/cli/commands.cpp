@@ -1,0 +1,132 @@
+#include "cli/commands.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+
+#include "cli/field_path.h"
+#include "cli/state_json.h"
+#include "model/atomic_file.h"
+#include "model/current_date.h"
+#include "model/game_file.h"
+
+namespace kaldur::cli {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kFailure = 2;
+
+struct Loaded {
+  FileKind Kind;
+  ReadResult Result;
+};
+
+// Reads FILE into `state`, or says on stderr why it cannot.
+std::optional<Loaded> Load(const std::string& file, GameState& state) {
+  const FileKind kind = FileKindOf(file);
+  if (kind == FileKind::None) {
+    std::cerr << "kaldur-cli: " << file << ": the name holds neither \"Save\" nor \"Sce\", so it is no save or scenario file\n";
+    return std::nullopt;
+  }
+  auto result = ReadGameFile(state, file, kind);
+  if (!result.Ok) {
+    std::cerr << "kaldur-cli: " << result.Message << "\n";
+    return std::nullopt;
+  }
+  return Loaded{kind, result};
+}
+
+}  // namespace
+
+int Info(const std::string& file) {
+  auto state = std::make_unique<GameState>();
+  const auto loaded = Load(file, *state);
+  if (!loaded) return kFailure;
+  const auto date = CurrentDate(state->PlayerState, loaded->Kind);
+  std::cout << "File: " << file << "\n"
+            << "Kind: " << FileKindName(loaded->Kind) << "\n";
+  if (loaded->Kind == FileKind::Save) std::cout << "Variant: " << SaveVariantName(loaded->Result.Variant) << "\n";
+  std::cout << "Size: " << loaded->Result.Size << "\n";
+  if (loaded->Kind == FileKind::Save) std::cout << "PlayerPerson: " << state->PlayerState.PlayerPerson << "\n";
+  else std::cout << "PlayerPerson: - (scenarios hold no player)\n";
+  std::cout << "CurrentDate: " << date.Year << "-" << date.Month << "-" << date.Day << "\n";
+  return 0;
+}
+
+int Dump(const std::string& file) {
+  auto state = std::make_unique<GameState>();
+  const auto loaded = Load(file, *state);
+  if (!loaded) return kFailure;
+  std::cout << StateToJson(*state, loaded->Kind, loaded->Result.Variant).dump() << "\n";
+  return 0;
+}
+
+int Set(const std::string& file, const std::vector<std::string>& assignments) {
+  auto state = std::make_unique<GameState>();
+  const auto loaded = Load(file, *state);
+  if (!loaded) return kFailure;
+  std::vector<FieldAssignment> parsed;
+  for (const auto& text : assignments) {
+    std::string error;
+    auto a = ParseAssignment(text, loaded->Kind, &error);
+    if (!a) {
+      std::cerr << "kaldur-cli: " << error << "; nothing was saved\n";
+      return kFailure;
+    }
+    parsed.push_back(*a);
+  }
+  for (const auto& a : parsed) Apply(a, *state);
+  const auto written = WriteGameFile(*state, file, loaded->Kind);
+  if (!written.Ok) {
+    std::cerr << "kaldur-cli: " << written.Message << "\n";
+    return kFailure;
+  }
+  std::cout << "Saved " << file << " (backup " << file << ".bak)\n";
+  return 0;
+}
+
+int Check(const std::string& file) {
+  auto state = std::make_unique<GameState>();
+  const auto loaded = Load(file, *state);
+  if (!loaded) return kFailure;
+  std::string error;
+  const auto original = ReadFileBytes(file, &error);
+  if (!original) {
+    std::cerr << "kaldur-cli: " << file << ": " << error << "\n";
+    return kFailure;
+  }
+  std::string folderPattern = (fs::temp_directory_path() / "kaldur-check-XXXXXX").string();
+  if (!::mkdtemp(folderPattern.data())) {
+    std::cerr << "kaldur-cli: cannot make a temporary folder\n";
+    return kFailure;
+  }
+  const fs::path folder = folderPattern;
+  const fs::path copy = folder / fs::path(file).filename();
+  int status = kFailure;
+  if (!ReplaceFileAtomically(copy, *original, file, &error)) {
+    std::cerr << "kaldur-cli: cannot copy " << file << ": " << error << "\n";
+  } else if (const auto written = WriteGameFile(*state, copy, loaded->Kind); !written.Ok) {
+    std::cerr << "kaldur-cli: " << written.Message << "\n";
+  } else if (const auto rewritten = ReadFileBytes(copy, &error); !rewritten) {
+    std::cerr << "kaldur-cli: " << error << "\n";
+  } else {
+    std::size_t differing = 0, first = 0;
+    for (std::size_t i = 0; i < original->size(); ++i)
+      if ((*original)[i] != (*rewritten)[i] && differing++ == 0) first = i;
+    if (differing == 0 && original->size() == rewritten->size()) {
+      std::cout << "identical: reading and writing " << file << " gives the same " << original->size() << " bytes\n";
+      status = 0;
+    } else {
+      std::cout << "different: " << differing << " bytes differ, the first at offset " << first << "\n";
+      status = 1;
+    }
+  }
+  std::error_code ec;
+  fs::remove_all(folder, ec);
+  return status;
+}
+
+}  // namespace kaldur::cli

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace CLI {
+class App;
+}
+
+namespace kaldur::cli {
+
+// Each returns the process exit status; messages go to stdout, errors to stderr.
+int Info(const std::string& file);
+int Dump(const std::string& file);
+int Set(const std::string& file, const std::vector<std::string>& assignments);
+int Check(const std::string& file);
+
+// The character-set commands (convert, names).
+void AddCharsetCommands(CLI::App& app, int& status);
+
+}  // namespace kaldur::cli

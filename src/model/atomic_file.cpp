@@ -1,0 +1,120 @@
+#include "model/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+namespace kaldur {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string LastError() { return std::strerror(errno); }
+
+bool WriteAll(int fd, std::span<const uint8_t> bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// The file a path finally names, so that a symbolic link keeps pointing at the game file.
+fs::path ResolvedTarget(const fs::path& target) {
+  std::error_code ec;
+  if (fs::is_symlink(target, ec)) {
+    auto resolved = fs::canonical(target, ec);
+    if (!ec) return resolved;
+  }
+  return target;
+}
+
+}  // namespace
+
+std::optional<std::vector<uint8_t>> ReadFileBytes(const fs::path& path, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    *error = std::strerror(errno);
+    return std::nullopt;
+  }
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) {
+    *error = "这是一个文件夹";
+    return std::nullopt;
+  }
+  std::vector<uint8_t> bytes;
+  in.seekg(0, std::ios::end);
+  const auto size = in.tellg();
+  in.seekg(0);
+  if (size > 0) {
+    bytes.resize(static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), size);
+    if (!in) {
+      *error = "读取失败";
+      return std::nullopt;
+    }
+  }
+  return bytes;
+}
+
+bool IsWritableFile(const fs::path& path, std::string* error) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    *error = LastError();
+    return false;
+  }
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0) {
+    *error = "文件是只读的";
+    return false;
+  }
+  return true;
+}
+
+bool ReplaceFileAtomically(const fs::path& targetPath, std::span<const uint8_t> bytes,
+                           const fs::path& permissionsFrom, std::string* error) {
+  const fs::path target = ResolvedTarget(targetPath);
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  const int fd = ::mkstemp(pattern.data());
+  if (fd < 0) {
+    *error = LastError();
+    return false;
+  }
+  struct stat model {};
+  bool ok = WriteAll(fd, bytes);
+  if (ok && ::stat(permissionsFrom.c_str(), &model) == 0) {
+    ::fchmod(fd, model.st_mode & 07777);
+    if (::geteuid() == 0) [[maybe_unused]] auto ignored = ::fchown(fd, model.st_uid, model.st_gid);
+  }
+  ok = ok && ::fsync(fd) == 0;
+  if (!ok) *error = LastError();
+  if (::close(fd) != 0 && ok) {
+    *error = LastError();
+    ok = false;
+  }
+  if (ok && ::rename(pattern.c_str(), target.c_str()) != 0) {
+    *error = LastError();
+    ok = false;
+  }
+  if (!ok) {
+    ::unlink(pattern.c_str());
+    return false;
+  }
+  // Make the rename itself durable.
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return true;
+}
+
+}  // namespace kaldur

@@ -1,0 +1,65 @@
+#pragma once
+// The editor's own state beside the game data; never stored in a file.
+
+#include <array>
+#include <string>
+
+#include "model/file_kind.h"
+#include "model/game_state.h"
+
+namespace kaldur {
+
+// What the person search page is doing: editing persons, or picking one for another page.
+enum class PersonPickMode : int {
+  Edit = 0,
+  CityGovernor = 1,
+  Family = 2,
+  Father = 3,
+  Mother = 4,
+  Spouse = 5,
+  SwornBrother = 6,
+  Enemy = 7,
+  ItemOwner = 8,
+  Player = 9,
+  FieldArmyLeader = 10,
+  ForceRuler = 11,
+  CorpsLeader = 12,
+};
+
+struct SortKey {
+  int Column = 0;
+  bool Ascending = true;
+};
+
+// The report lists that keep a sort state.
+enum class SortedList : int { Person, Item, City, Region, ArmyCity, FieldArmy, Unit, Count };
+
+struct EditorState {
+  std::string FileName;
+  FileKind Kind = FileKind::None;
+  bool SpiesEverywhere = false;
+  PersonPickMode PickMode = PersonPickMode::Edit;
+  std::array<std::string, 3> NameTextsAtLoad;  // surname, given name, courtesy name
+  int CurrentPerson = 0;
+  std::array<bool, kPersonCount> SelectedPersons{};
+  std::array<bool, kPersonCount> SearchMatch{};
+  int CurrentItem = 0;
+  int CurrentCity = 0;
+  int CurrentArmyCity = kCityCount;
+  int CurrentFieldArmy = kPersonCount;
+  int CurrentUnit = -1;
+  int CurrentForceRow = 0;
+  int CurrentRelationRow = 0;
+  int CurrentRegion = 0;
+  int CurrentCorpsRow = 0;
+  int PlayerPersonShown = 0;
+  std::array<SortKey, static_cast<int>(SortedList::Count)> SortState{};
+
+  EditorState() { SearchMatch.fill(true); }
+
+  // The reset run before every read: selections and page state go back to their start values;
+  // the file name, the kind, the sort state and the game tables stay.
+  void Reset();
+};
+
+}  // namespace kaldur

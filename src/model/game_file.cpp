@@ -1,0 +1,201 @@
+#include "model/game_file.h"
+
+#include <cstring>
+
+#include "model/atomic_file.h"
+#include "model/file_layout.h"
+
+namespace kaldur {
+
+namespace {
+
+uint64_t LoadLittleEndian(const uint8_t* p, int width) {
+  uint64_t v = 0;
+  for (int i = width - 1; i >= 0; --i) v = (v << 8) | p[i];
+  return v;
+}
+
+void StoreLittleEndian(uint8_t* p, int width, uint64_t v) {
+  for (int i = 0; i < width; ++i, v >>= 8) p[i] = static_cast<uint8_t>(v);
+}
+
+// One field between its place in the file and its element in memory.
+void CopyIn(uint8_t* element, const FieldRef& field, const uint8_t* source, int width) {
+  if (field.IsBlock) std::memcpy(element, source, width);
+  else StoreNumber(element, field.ElementBytes, LoadLittleEndian(source, width));
+}
+
+void CopyOut(uint8_t* target, const FieldRef& field, const uint8_t* element, int width) {
+  if (field.IsBlock) std::memcpy(target, element, width);
+  else StoreLittleEndian(target, width, LoadNumber(element, field.ElementBytes));
+}
+
+bool Fits(std::size_t at, int width, std::size_t size) { return at + width <= size; }
+
+void ResetScenarioOnlyUnits(GameState& s) {
+  for (int u = kScenarioUnitCount; u < kUnitCount; ++u) {
+    s.Unit.Owner[u] = kNoLeader;
+    s.Unit.TroopType[u] = kNoSlot;
+    s.Unit.Soldiers[u] = 0;
+    s.Unit.Experience[u] = 0;
+    s.Unit.Morale[u] = 0;
+    s.Unit.Weapons[u] = 0;
+  }
+}
+
+void ReadKeyedFieldArmies(GameState& s, std::span<const uint8_t> file) {
+  s.FieldArmy.Leader.fill(kNoLeader);
+  const auto& keyed = ScenarioFieldArmies();
+  for (int r = 0; r < keyed.Count; ++r) {
+    const std::size_t record = keyed.Start + r * keyed.RecordSize;
+    if (!Fits(record + keyed.KeyOffset, 2, file.size())) break;
+    const auto key = static_cast<int>(LoadLittleEndian(&file[record + keyed.KeyOffset], 2));
+    if (key >= kPersonCount) continue;  // empty record
+    s.FieldArmy.Leader[key] = static_cast<int16_t>(key);
+    for (const auto& [slot, empty] : keyed.Values) {
+      const std::size_t at = record + slot.Offset;
+      if (Fits(at, slot.Width, file.size())) CopyIn(slot.Field.Element(s, key), slot.Field, &file[at], slot.Width);
+    }
+  }
+}
+
+void WriteKeyedFieldArmies(const GameState& s, std::span<uint8_t> file) {
+  const auto& keyed = ScenarioFieldArmies();
+  int r = 0;
+  for (int p = 0; p < kPersonCount && r < keyed.Count; ++p) {
+    if (s.FieldArmy.Leader[p] == kNoLeader) continue;
+    const std::size_t record = keyed.Start + r++ * keyed.RecordSize;
+    StoreLittleEndian(&file[record + keyed.KeyOffset], 2, static_cast<uint16_t>(s.FieldArmy.Leader[p]));
+    for (const auto& [slot, empty] : keyed.Values)
+      CopyOut(&file[record + slot.Offset], slot.Field, slot.Field.Element(s, p), slot.Width);
+  }
+  // Empty records: no leader, no city, nothing in the purse.
+  for (; r < keyed.Count; ++r) {
+    const std::size_t record = keyed.Start + r * keyed.RecordSize;
+    StoreLittleEndian(&file[record + keyed.KeyOffset], 2, kNone16);
+    for (const auto& [slot, empty] : keyed.Values) StoreLittleEndian(&file[record + slot.Offset], slot.Width, empty);
+  }
+}
+
+template <class Visit>
+void WalkSections(FileKind kind, std::size_t fileSize, Visit&& visit) {
+  const auto shifts = SaveVariantOf(fileSize);
+  for (const auto& section : Sections()) {
+    const auto& place = section.In(kind);
+    if (place.Count == 0) continue;
+    const int start = SectionStart(section, kind, shifts);
+    for (const auto& slot : section.Fields) {
+      if (!HeldIn(slot.Held, kind)) continue;
+      visit(section, place, start, slot);
+    }
+  }
+}
+
+std::string Quoted(const std::filesystem::path& path) { return "“" + path.string() + "”"; }
+
+}  // namespace
+
+void ReadGameBytes(GameState& state, std::span<const uint8_t> file, FileKind kind) {
+  if (kind == FileKind::None) return;
+  if (kind == FileKind::Scenario) ResetScenarioOnlyUnits(state);
+  WalkSections(kind, file.size(), [&](const Section& section, const Placement& place, int start, const FieldSlot& slot) {
+    uint8_t* column = slot.Field.Element(state, section.FirstRecord);
+    for (int r = 0; r < place.Count; ++r) {
+      const std::size_t at = start + std::size_t(r) * place.RecordSize + slot.Offset;
+      if (!Fits(at, slot.Width, file.size())) break;  // a short file leaves the rest as it was
+      CopyIn(column + std::size_t(r) * slot.Field.ElementBytes, slot.Field, &file[at], slot.Width);
+    }
+  });
+  if (kind == FileKind::Scenario) ReadKeyedFieldArmies(state, file);
+}
+
+void PatchGameBytes(const GameState& state, std::span<uint8_t> file, FileKind kind, const WriteOptions& options) {
+  if (kind == FileKind::None) return;
+  WalkSections(kind, file.size(), [&](const Section& section, const Placement& place, int start, const FieldSlot& slot) {
+    if (kind == FileKind::Save && slot.Written == WrittenIn::ScenarioOnly) return;
+    const uint8_t* column = slot.Field.Element(state, section.FirstRecord);
+    for (int r = 0; r < place.Count; ++r) {
+      const std::size_t at = start + std::size_t(r) * place.RecordSize + slot.Offset;
+      CopyOut(&file[at], slot.Field, column + std::size_t(r) * slot.Field.ElementBytes, slot.Width);
+    }
+  });
+  if (kind == FileKind::Scenario) WriteKeyedFieldArmies(state, file);
+  if (kind == FileKind::Save && options.SpiesEverywhere) {
+    const std::size_t spies = kSpyBlock.Start + SaveVariantOf(file.size()).Section;
+    std::memset(&file[spies], kSpyBlock.FirstHalf, kSpyBlock.Cities);
+    std::memset(&file[spies + kSpyBlock.Cities], kSpyBlock.SecondHalf, kSpyBlock.Cities);
+  }
+}
+
+std::optional<std::string> WriteRefusal(FileKind kind, std::uintmax_t size, const std::string& name) {
+  const std::string quoted = "“" + name + "”";
+  if (kind == FileKind::Save && size != kSaveSizeA && size != kSaveSizeB)
+    return "存档" + quoted + "有 " + std::to_string(size) +
+           " 字节，不是已知的存档大小（279248 或 281389 字节）。为免损坏文件，不予保存。";
+  if (kind == FileKind::Scenario && size < static_cast<std::uintmax_t>(LayoutEnd(FileKind::Scenario)))
+    return "剧本" + quoted + "只有 " + std::to_string(size) + " 字节，短于剧本格式的 " +
+           std::to_string(LayoutEnd(FileKind::Scenario)) + " 字节。为免损坏文件，不予保存。";
+  return std::nullopt;
+}
+
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path, std::string* error) {
+  return ReadFileBytes(path, error);
+}
+
+ReadResult ReadGameFile(GameState& state, const std::filesystem::path& path, FileKind kind) {
+  ReadResult result;
+  if (path.empty() || kind == FileKind::None) {
+    result.Message = kNoFileMessage;
+    return result;
+  }
+  std::string error;
+  const auto bytes = ReadFileBytes(path, &error);
+  if (!bytes) {
+    result.Message = "无法打开文件" + Quoted(path) + "：" + error;
+    return result;
+  }
+  ReadGameBytes(state, *bytes, kind);
+  result.Ok = true;
+  result.Size = bytes->size();
+  result.Variant = SaveVariantOf(bytes->size()).Variant;
+  return result;
+}
+
+WriteResult WriteGameFile(const GameState& state, const std::filesystem::path& path, FileKind kind,
+                          const WriteOptions& options) {
+  WriteResult result;
+  if (path.empty() || kind == FileKind::None) {
+    result.Message = kNoFileMessage;
+    return result;
+  }
+  std::string error;
+  auto bytes = ReadFileBytes(path, &error);
+  if (!bytes) {
+    result.Message = "无法打开文件" + Quoted(path) + "：" + error;
+    return result;
+  }
+  if (auto refusal = WriteRefusal(kind, bytes->size(), path.string())) {
+    result.Message = *refusal;
+    return result;
+  }
+  if (!IsWritableFile(path, &error)) {
+    result.Message = "无法保存" + Quoted(path) + "：" + error;
+    return result;
+  }
+  auto backup = path;
+  backup += ".bak";
+  if (!ReplaceFileAtomically(backup, *bytes, path, &error)) {
+    result.Message = "无法建立备份" + Quoted(backup) + "，文件未保存：" + error;
+    return result;
+  }
+  result.BackupMade = true;
+  PatchGameBytes(state, *bytes, kind, options);
+  if (!ReplaceFileAtomically(path, *bytes, path, &error)) {
+    result.Message = "无法保存" + Quoted(path) + "，文件保持原样：" + error;
+    return result;
+  }
+  result.Ok = true;
+  return result;
+}
+
+}  // namespace kaldur
