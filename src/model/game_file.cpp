@@ -1,5 +1,7 @@
 #include "model/game_file.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "model/atomic_file.h"
@@ -28,6 +30,64 @@ void CopyIn(uint8_t* element, const FieldRef& field, const uint8_t* source, int 
 void CopyOut(uint8_t* target, const FieldRef& field, const uint8_t* element, int width) {
   if (field.IsBlock) std::memcpy(target, element, width);
   else StoreLittleEndian(target, width, LoadNumber(element, field.ElementBytes));
+}
+
+// A whole column of records at once: one field of `count` records `stride` bytes apart in the
+// file, to or from consecutive elements in memory. Specialised per width so that the loop over
+// thousands of records stays tight.
+template <int Width, int Element>
+void ColumnIn(uint8_t* column, const uint8_t* source, std::size_t stride, int count, int /*width*/) {
+  for (int r = 0; r < count; ++r, source += stride, column += Element) {
+    uint32_t v = source[0];
+    if constexpr (Width >= 2) v |= uint32_t(source[1]) << 8;
+    if constexpr (Width == 4) v |= uint32_t(source[2]) << 16 | uint32_t(source[3]) << 24;
+    if constexpr (Element == 1) *column = static_cast<uint8_t>(v);
+    if constexpr (Element == 2) { const auto e = static_cast<uint16_t>(v); std::memcpy(column, &e, 2); }
+    if constexpr (Element == 4) std::memcpy(column, &v, 4);
+  }
+}
+
+template <int Width, int Element>
+void ColumnOut(uint8_t* target, const uint8_t* column, std::size_t stride, int count, int /*width*/) {
+  for (int r = 0; r < count; ++r, target += stride, column += Element) {
+    uint32_t v = column[0];
+    if constexpr (Element >= 2) { uint16_t e; std::memcpy(&e, column, 2); v = e; }
+    if constexpr (Element == 4) std::memcpy(&v, column, 4);
+    target[0] = static_cast<uint8_t>(v);
+    if constexpr (Width >= 2) target[1] = static_cast<uint8_t>(v >> 8);
+    if constexpr (Width == 4) { target[2] = static_cast<uint8_t>(v >> 16); target[3] = static_cast<uint8_t>(v >> 24); }
+  }
+}
+
+void BlockIn(uint8_t* column, const uint8_t* source, std::size_t stride, int count, int width) {
+  for (int r = 0; r < count; ++r, source += stride, column += width) std::memcpy(column, source, width);
+}
+
+void BlockOut(uint8_t* target, const uint8_t* column, std::size_t stride, int count, int width) {
+  for (int r = 0; r < count; ++r, target += stride, column += width) std::memcpy(target, column, width);
+}
+
+using ColumnCopy = void (*)(uint8_t*, const uint8_t*, std::size_t, int, int);
+
+struct ColumnCopier {
+  int Width, Element;
+  ColumnCopy In, Out;
+};
+
+// Every (file width, memory width) pair the layout uses; blocks are copied as they are.
+constexpr ColumnCopier kColumnCopiers[] = {
+    {1, 1, ColumnIn<1, 1>, ColumnOut<1, 1>},
+    {1, 2, ColumnIn<1, 2>, ColumnOut<1, 2>},
+    {2, 2, ColumnIn<2, 2>, ColumnOut<2, 2>},
+    {4, 4, ColumnIn<4, 4>, ColumnOut<4, 4>},
+};
+
+const ColumnCopier& CopierFor(const FieldSlot& slot) {
+  static constexpr ColumnCopier kBlock{0, 0, BlockIn, BlockOut};
+  if (slot.Field.IsBlock) return kBlock;
+  for (const auto& c : kColumnCopiers)
+    if (c.Width == slot.Width && c.Element == slot.Field.ElementBytes) return c;
+  std::abort();  // a layout entry without a copier is a programming error caught by every test
 }
 
 bool Fits(std::size_t at, int width, std::size_t size) { return at + width <= size; }
@@ -99,12 +159,13 @@ void ReadGameBytes(GameState& state, std::span<const uint8_t> file, FileKind kin
   if (kind == FileKind::None) return;
   if (kind == FileKind::Scenario) ResetScenarioOnlyUnits(state);
   WalkSections(kind, file.size(), [&](const Section& section, const Placement& place, int start, const FieldSlot& slot) {
-    uint8_t* column = slot.Field.Element(state, section.FirstRecord);
-    for (int r = 0; r < place.Count; ++r) {
-      const std::size_t at = start + std::size_t(r) * place.RecordSize + slot.Offset;
-      if (!Fits(at, slot.Width, file.size())) break;  // a short file leaves the rest as it was
-      CopyIn(column + std::size_t(r) * slot.Field.ElementBytes, slot.Field, &file[at], slot.Width);
-    }
+    // A short file gives only the records whose field lies wholly inside it; the rest keep
+    // their values.
+    const std::size_t first = std::size_t(start) + slot.Offset;
+    if (!Fits(first, slot.Width, file.size())) return;
+    const int inside = static_cast<int>((file.size() - first - slot.Width) / place.RecordSize) + 1;
+    CopierFor(slot).In(slot.Field.Element(state, section.FirstRecord), &file[first], place.RecordSize,
+                       std::min(place.Count, inside), slot.Width);
   });
   if (kind == FileKind::Scenario) ReadKeyedFieldArmies(state, file);
 }
@@ -113,11 +174,10 @@ void PatchGameBytes(const GameState& state, std::span<uint8_t> file, FileKind ki
   if (kind == FileKind::None) return;
   WalkSections(kind, file.size(), [&](const Section& section, const Placement& place, int start, const FieldSlot& slot) {
     if (kind == FileKind::Save && slot.Written == WrittenIn::ScenarioOnly) return;
-    const uint8_t* column = slot.Field.Element(state, section.FirstRecord);
-    for (int r = 0; r < place.Count; ++r) {
-      const std::size_t at = start + std::size_t(r) * place.RecordSize + slot.Offset;
-      CopyOut(&file[at], slot.Field, column + std::size_t(r) * slot.Field.ElementBytes, slot.Width);
-    }
+    const std::size_t first = std::size_t(start) + slot.Offset;
+    if (!Fits(first + std::size_t(place.Count - 1) * place.RecordSize, slot.Width, file.size())) std::abort();
+    CopierFor(slot).Out(&file[first], slot.Field.Element(state, section.FirstRecord), place.RecordSize, place.Count,
+                        slot.Width);
   });
   if (kind == FileKind::Scenario) WriteKeyedFieldArmies(state, file);
   if (kind == FileKind::Save && options.SpiesEverywhere) {
