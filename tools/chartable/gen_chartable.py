@@ -1,0 +1,464 @@
+#!/usr/bin/env python3
+"""Build the character correspondence table (resources/chartable.bin).
+
+    gen_chartable.py OUT.bin          write the table
+    gen_chartable.py --check FILE.bin rebuild in memory, compare byte for byte
+    gen_chartable.py --stats          print the row and column counts
+
+The table relates, one Unicode character per row, a GBK code (the
+character's simplified form), a Big5 code (its traditional form) and a
+Shift-JIS code (the character itself, else its traditional form).  Rows run
+in ascending code point order from U+0080 to U+FFE5.  See README.md beside
+this file for the sources and the rules.
+
+Only the Python standard library is used; the input files live in
+third_party/chardata/ and are read as they were published.
+"""
+
+import argparse
+import os
+import struct
+import sys
+import unicodedata
+
+UCD = unicodedata.ucd_3_2_0
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+DATA = os.path.join(ROOT, "third_party", "chardata")
+
+HEADER = b"DO\x00\x00"
+ROW_COUNT = 20292
+FIRST_CP = 0x0080
+LAST_CP = 0xFFE5
+NO_CODE = 0x3F3F  # "??": the set has no counterpart
+FILE_SIZE = len(HEADER) + 3 * 2 * ROW_COUNT
+
+# Private-use code points that carry user-defined characters.
+PUA_FIRST = 0xE000
+PUA_LAST = 0xF8FF
+# Big5's first user-defined block (FA40-FEFE) sits at U+E000..U+E310 in
+# Windows' mapping; the table carries Big5's user-defined codes only from
+# the next block (8E40 at U+E311) on, and only on rows that GBK or
+# Shift-JIS already open.
+BIG5_UDA_FIRST_CP = 0xE311
+
+EURO = 0x20AC
+
+
+# --------------------------------------------------------------------------
+# Input files
+
+
+def data_path(*parts):
+    return os.path.join(DATA, *parts)
+
+
+def read_bestfit(path):
+    """Read a Microsoft WindowsBestFit file.
+
+    Returns (mb, wc): mb maps a code (single byte, or lead<<8|trail) to the
+    Unicode code point MultiByteToWideChar gives; wc maps a code point to
+    the code WideCharToMultiByte gives, best-fit substitutes included.
+    Comments are in the code page's own encoding, so the file is read as
+    bytes and everything after ';' is dropped.
+    """
+    records = []
+    with open(path, "rb") as f:
+        for raw in f.read().split(b"\n"):
+            line = raw.split(b";", 1)[0].strip()
+            if line:
+                records.append(line.decode("ascii").split())
+
+    mb, wc = {}, {}
+    i = 0
+    while i < len(records):
+        tag = records[i][0]
+        if tag in ("CODEPAGE", "CPINFO"):
+            i += 1
+        elif tag == "ENDCODEPAGE":
+            break
+        elif tag in ("MBTABLE", "WCTABLE"):
+            count = int(records[i][1])
+            target = mb if tag == "MBTABLE" else wc
+            for src, dst in records[i + 1:i + 1 + count]:
+                target[int(src, 16)] = int(dst, 16)
+            i += 1 + count
+        elif tag == "DBCSRANGE":
+            ranges = int(records[i][1])
+            i += 1
+            for _ in range(ranges):
+                lo, hi = int(records[i][0], 16), int(records[i][1], 16)
+                i += 1
+                for lead in range(lo, hi + 1):
+                    if records[i][0] != "DBCSTABLE":
+                        raise ValueError("%s: DBCSTABLE expected for lead byte %02X"
+                                         % (path, lead))
+                    count = int(records[i][1])
+                    for trail, cp in records[i + 1:i + 1 + count]:
+                        mb[(lead << 8) | int(trail, 16)] = int(cp, 16)
+                    i += 1 + count
+        else:
+            raise ValueError("%s: unexpected record %r" % (path, records[i]))
+    if not mb or not wc:
+        raise ValueError("%s: incomplete code page file" % path)
+    return mb, wc
+
+
+def read_unihan(path, fields):
+    """Unihan variant fields -> {field: {code point: [code points]}}."""
+    out = {name: {} for name in fields}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("#") or not line.strip():
+                continue
+            cp, field, value = line.rstrip("\n").split("\t")
+            if field not in out:
+                continue
+            out[field][int(cp[2:], 16)] = [
+                int(v.split("<")[0][2:], 16) for v in value.split()]
+    return out
+
+
+def read_opencc(path):
+    """OpenCC character dictionary -> {code point: [code points]}.
+
+    Only single characters are kept; the first value is the preferred one.
+    """
+    out = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("#") or not line.strip():
+                continue
+            key, values = line.rstrip("\n").split("\t", 1)
+            if len(key) != 1:
+                continue
+            vals = [ord(v) for v in values.split() if len(v) == 1]
+            if vals:
+                out[ord(key)] = vals
+    return out
+
+
+# --------------------------------------------------------------------------
+# The three code sets, as the table uses them
+
+
+def is_pua(cp):
+    return PUA_FIRST <= cp <= PUA_LAST
+
+
+def in_gbk_column_set(code):
+    """The GBK column holds only the GB2312 region and the user-defined areas.
+
+    GB2312 region: both bytes A1..FE (this also covers user-defined areas
+    AAA1-AFFE and F8A1-FEFE); plus 镕 E946, which GBK added for a name; plus
+    the third user-defined area A140-A7A0.
+    """
+    lead, trail = code >> 8, code & 0xFF
+    if 0xA1 <= lead <= 0xFE and 0xA1 <= trail <= 0xFE:
+        return True
+    if code == 0xE946:
+        return True
+    return 0xA1 <= lead <= 0xA7 and 0x40 <= trail <= 0xA0 and trail != 0x7F
+
+
+class CodeSets:
+    def __init__(self):
+        _, self.wc936 = read_bestfit(data_path("microsoft", "bestfit936.txt"))
+        _, self.wc950 = read_bestfit(data_path("microsoft", "bestfit950.txt"))
+        _, self.wc932 = read_bestfit(data_path("microsoft", "bestfit932.txt"))
+
+    # Each returns the code page's code for a code point as
+    # WideCharToMultiByte produces it (best fit included), or None.
+    # A best fit to '?' is the code page's "no character" and is dropped.
+
+    def gbk(self, cp):
+        code = self.wc936.get(cp)
+        if code is None or code == 0x3F or not in_gbk_column_set(code):
+            return None
+        return code
+
+    def big5(self, cp):
+        if cp == EURO:
+            # The Big5 this table follows predates the euro (A3E1).
+            return None
+        code = self.wc950.get(cp)
+        if code is None or code == 0x3F or is_pua(cp):
+            return None
+        return code
+
+    def big5_user_defined(self, cp):
+        if cp < BIG5_UDA_FIRST_CP or not is_pua(cp):
+            return None
+        return self.wc950.get(cp)
+
+    def sjis(self, cp):
+        code = self.wc932.get(cp)
+        if code is None or code == 0x3F:
+            return None
+        return code
+
+
+# --------------------------------------------------------------------------
+# Simplified, traditional and Japanese forms
+
+
+def _unique(seq):
+    seen, out = set(), []
+    for x in seq:
+        if x not in seen:
+            seen.add(x)
+            out.append(x)
+    return out
+
+
+class Variants:
+    def __init__(self):
+        unihan = read_unihan(data_path("unihan", "Unihan_Variants.txt"),
+                             ("kSimplifiedVariant", "kTraditionalVariant"))
+        self.k_simp = unihan["kSimplifiedVariant"]
+        self.k_trad = unihan["kTraditionalVariant"]
+        self.s2t = read_opencc(data_path("opencc", "STCharacters.txt"))
+        self.t2s = read_opencc(data_path("opencc", "TSCharacters.txt"))
+        # Japanese new form (shinjitai) -> old form (kyujitai).
+        self.jp_old = read_opencc(data_path("opencc", "JPShinjitaiCharacters.txt"))
+        # Old form -> Japanese new form.
+        self.jp_new = read_opencc(data_path("opencc", "JPVariants-opencc-1.1.3.txt"))
+
+    def _simplified_of(self, cp):
+        return list(self.t2s.get(cp, ())) + [
+            v for v in self.k_simp.get(cp, ()) if v != cp]
+
+    def traditional(self, cp):
+        """Traditional forms of cp, preferred first (cp itself not included)."""
+        out = list(self.s2t.get(cp, ()))
+        out += [v for v in self.k_trad.get(cp, ()) if v != cp]
+        out += self.jp_old.get(cp, ())
+        return [v for v in _unique(out) if v != cp]
+
+    def simplified(self, cp):
+        """Simplified forms of cp, preferred first (cp itself not included).
+
+        A Japanese new form is first taken back to its old form, which is
+        then simplified the Chinese way (択 -> 擇 -> 择).
+        """
+        out = self._simplified_of(cp)
+        for old in self.jp_old.get(cp, ()):
+            out.append(old)
+            out += self._simplified_of(old)
+        return [v for v in _unique(out) if v != cp]
+
+    def japanese(self, cp):
+        """Japanese new forms of an old form (吳 -> 呉)."""
+        return list(self.jp_new.get(cp, ()))
+
+
+# --------------------------------------------------------------------------
+# Columns
+
+
+def is_unified_ideograph(cp):
+    return 0x4E00 <= cp <= 0x9FFF
+
+
+def big5_level2(code):
+    """Big5's less frequently used ideographs, C940..F9D5."""
+    return 0xC940 <= code <= 0xF9D5
+
+
+class TableBuilder:
+    def __init__(self):
+        self.cs = CodeSets()
+        self.var = Variants()
+
+    def gbk_column(self, cp):
+        """GBK code of the character's simplified form.
+
+        A character GB2312 has is its own simplified form.
+        """
+        own = self.cs.gbk(cp)
+        if own is not None:
+            return own
+        for form in self.var.simplified(cp):
+            code = self.cs.gbk(form)
+            if code is not None:
+                return code
+        return None
+
+    def big5_column(self, cp):
+        """Big5 code of the character's traditional form.
+
+        A Big5 character is its own traditional form, except a simplified
+        form that Big5 encodes only among its less frequently used
+        characters (体 CA5E): that row gives the traditional form (體 C5E9).
+        """
+        own = self.cs.big5(cp)
+        if own is not None and not big5_level2(own):
+            return own
+        for form in self.var.traditional(cp):
+            code = self.cs.big5(form)
+            if code is not None:
+                return code
+        if own is not None:
+            return own
+        return self.cs.big5_user_defined(cp)
+
+    def sjis_column(self, cp):
+        """Shift-JIS code of the character itself, else of its traditional form.
+
+        A traditional form that Shift-JIS lacks may still have a Japanese
+        new form that it has (吳 -> 呉).
+        """
+        own = self.cs.sjis(cp)
+        if own is not None:
+            return own
+        forms = self.var.traditional(cp)
+        for form in forms:
+            code = self.cs.sjis(form)
+            if code is not None:
+                return code
+        for form in [cp] + forms:
+            for jp in self.var.japanese(form):
+                code = self.cs.sjis(jp)
+                if code is not None:
+                    return code
+        return None
+
+    def opens_row(self, cp):
+        """A code point has a row when a code set encodes it directly."""
+        return (self.cs.gbk(cp) is not None or self.cs.big5(cp) is not None
+                or self.cs.sjis(cp) is not None)
+
+    def row_codes(self, cp):
+        codes = (self.gbk_column(cp), self.big5_column(cp), self.sjis_column(cp))
+        if any(c is not None for c in codes):
+            return codes
+        return None
+
+    def substitute(self, cp):
+        """Codes for a code point that no code set encodes, from its
+        compatibility form (Ⓐ -> A, ⼈ -> 人, 郎 -> 郎), or None.
+
+        The compatibility form must be one character that either is ASCII
+        (then only Big5 and Shift-JIS take it, as a single byte, the way the
+        code pages' own best fits give 'A' for 'À') or opens a row itself.
+        Character properties come from the Unicode 3.2 database that every
+        Python 3 carries, so the result does not move with Python versions.
+        """
+        ch = chr(cp)
+        if UCD.category(ch) == "Cn":
+            return None
+        form = UCD.normalize("NFKC", ch)
+        if len(form) != 1 or form == ch:
+            return None
+        target = ord(form)
+        if target < 0x80:
+            return (None, target, target)
+        if self.opens_row(target):
+            return self.row_codes(target)
+        return None
+
+    def rows(self):
+        """[(code point, gbk, big5, sjis)] in ascending code point order."""
+        direct, substitutes = [], []
+        for cp in range(FIRST_CP, LAST_CP + 1):
+            if 0xD800 <= cp <= 0xDFFF:
+                continue
+            if self.opens_row(cp):
+                direct.append((cp,) + tuple(self.row_codes(cp)))
+            elif not (is_pua(cp) or is_unified_ideograph(cp)):
+                codes = self.substitute(cp)
+                if codes is not None:
+                    substitutes.append((cp,) + tuple(codes))
+        # The direct rows fall short of the format's row count; the
+        # substitute rows fill it up, lowest code points first.
+        room = ROW_COUNT - len(direct)
+        if room < 0:
+            raise ValueError("%d direct rows exceed the format's %d"
+                             % (len(direct), ROW_COUNT))
+        return sorted(direct + substitutes[:room])
+
+
+# --------------------------------------------------------------------------
+# Output
+
+
+def entry(code):
+    """16-bit table entry: first byte of the character low, second high."""
+    if code is None:
+        return NO_CODE
+    if code < 0x100:
+        return code
+    return (code >> 8) | ((code & 0xFF) << 8)
+
+
+def build_rows():
+    return TableBuilder().rows()
+
+
+def encode(rows):
+    if len(rows) != ROW_COUNT:
+        raise ValueError("table has %d rows, the format needs %d"
+                         % (len(rows), ROW_COUNT))
+    if rows[0][0] != FIRST_CP or rows[-1][0] != LAST_CP:
+        raise ValueError("rows must run from U+%04X to U+%04X"
+                         % (FIRST_CP, LAST_CP))
+    out = bytearray(HEADER)
+    for column in (1, 2, 3):
+        for row in rows:
+            out += struct.pack("<H", entry(row[column]))
+    assert len(out) == FILE_SIZE
+    return bytes(out)
+
+
+def stats(rows):
+    def has(r, c):
+        return r[c] is not None
+    return {
+        "rows": len(rows),
+        "ideograph rows": sum(1 for r in rows if 0x4E00 <= r[0] <= 0x9FA5),
+        "gbk": sum(1 for r in rows if has(r, 1)),
+        "big5": sum(1 for r in rows if has(r, 2)),
+        "sjis": sum(1 for r in rows if has(r, 3)),
+    }
+
+
+def main(argv=None):
+    ap = argparse.ArgumentParser(description=__doc__,
+                                 formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("out", nargs="?", help="file to write")
+    ap.add_argument("--check", metavar="FILE",
+                    help="rebuild in memory and compare with FILE")
+    ap.add_argument("--stats", action="store_true", help="print counts")
+    args = ap.parse_args(argv)
+    if not (args.out or args.check or args.stats):
+        ap.error("give OUT.bin, --check FILE or --stats")
+
+    rows = build_rows()
+    if args.stats:
+        for k, v in stats(rows).items():
+            print("%-15s %d" % (k, v))
+    if args.out is None and args.check is None:
+        return 0
+    data = encode(rows)
+    if args.out:
+        with open(args.out, "wb") as f:
+            f.write(data)
+    if args.check:
+        with open(args.check, "rb") as f:
+            have = f.read()
+        if have != data:
+            if len(have) != len(data):
+                print("%s: %d bytes, the generator makes %d"
+                      % (args.check, len(have), len(data)), file=sys.stderr)
+            else:
+                first = next(i for i in range(len(data)) if have[i] != data[i])
+                print("%s differs from the generated table, first at byte %d"
+                      % (args.check, first), file=sys.stderr)
+            return 1
+        print("%s matches the generated table" % args.check)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
