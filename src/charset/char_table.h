@@ -1,0 +1,93 @@
+#pragma once
+// The GBK / Big5 / Shift-JIS correspondence table and the converters built on it. Each row of
+// the table is one character: its simplified form in GBK, its traditional form in Big5, its
+// Japanese form in Shift-JIS, so converting also simplifies or makes traditional.
+//
+// Codes are 16-bit with the character's first byte in the low byte (GBK 抚 = bytes B8 A7 =
+// 0xA7B8). 0 means "not found"; 0x3F3F ("??") means "found, but without a counterpart".
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace kaldur {
+
+inline constexpr uint16_t kNoCounterpart = 0x3F3F;
+
+// The table file: a 4-byte header "DO\0\0", then the three columns of 20292 little-endian codes.
+inline constexpr int kCharTableRows = 20292;
+inline constexpr std::size_t kCharTableHeaderBytes = 4;
+inline constexpr std::size_t kCharTableBytes = kCharTableHeaderBytes + 3 * 2 * kCharTableRows;  // 121,756
+
+// The table's columns, in file order.
+enum class CharSet { Gbk, Big5, Jis };
+
+// The three lookups: which column is searched and which one answers.
+enum class Lookup { Big5ToGbk, GbkToBig5, JisToBig5 };
+struct LookupColumns {
+  CharSet Searched, Answer;
+};
+inline constexpr std::array<LookupColumns, 3> kLookupColumns = {{
+    {CharSet::Big5, CharSet::Gbk},  // Lookup::Big5ToGbk
+    {CharSet::Gbk, CharSet::Big5},  // Lookup::GbkToBig5
+    {CharSet::Jis, CharSet::Big5},  // Lookup::JisToBig5
+}};
+
+class CharTable {
+ public:
+  // The table held in `bytes` (a whole table file); null unless the size and header are right.
+  static std::unique_ptr<CharTable> FromBytes(std::span<const uint8_t> bytes);
+
+  std::span<const uint16_t> Column(CharSet set) const;
+
+  // The counterpart of `code`: the answer of the earliest row whose searched entry is `code` and
+  // whose answer is not "??"; else "??" if some row holds `code`; else 0. Answered from an index
+  // built once per lookup.
+  uint16_t Answer(Lookup lookup, uint16_t code) const { return index_[static_cast<int>(lookup)][code]; }
+
+  // The same answer found by scanning the rows; the reference the index must equal.
+  uint16_t ScanAnswer(Lookup lookup, uint16_t code) const;
+
+ private:
+  CharTable() = default;
+  void BuildIndex(Lookup lookup);
+
+  std::array<std::array<uint16_t, kCharTableRows>, 3> columns_{};
+  std::array<std::array<uint16_t, 0x10000>, 3> index_{};
+};
+
+// Loads the table compiled into the program; a second call returns at once. False when the
+// table is missing or damaged: the caller must then stop rather than show wrong names.
+bool LoadCharTable();
+
+// The loaded table; null before LoadCharTable has succeeded.
+const CharTable* LoadedCharTable();
+
+// Lookups in the loaded table (0 for every code while none is loaded).
+uint16_t Big5ToGbkCode(uint16_t code);
+uint16_t GbkToBig5Code(uint16_t code);
+uint16_t JisToBig5Code(uint16_t code);
+
+// Convert a NUL-terminated text in place, within a buffer of `capacity` bytes (the text is
+// read up to its NUL or the end of the buffer). The text never grows and stays terminated
+// within its buffer. Return `text`.
+//
+// Bytes below 0x80 stand for themselves; every other byte starts a two-byte character. A
+// character without a counterpart becomes "??"; one that no row holds keeps its bytes. A lead
+// byte with no second byte before the end of the text is left alone. A single-byte answer
+// (the table gives some symbols as one ASCII letter) is written and the rest of the text moves
+// up one place, so the text gets one byte shorter and the freed last byte becomes a NUL.
+char* Big5ToGbk(char* text, std::size_t capacity);
+char* GbkToBig5(char* text, std::size_t capacity);
+char* JisToBig5(char* text, std::size_t capacity);
+
+// The same on a copy: `text` ends at its first NUL or at its end.
+std::string Big5ToGbk(std::string_view text);
+std::string GbkToBig5(std::string_view text);
+std::string JisToBig5(std::string_view text);
+
+}  // namespace kaldur

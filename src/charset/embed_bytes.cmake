@@ -1,0 +1,31 @@
+# Writes OUTPUT, a C++ source holding the bytes of INPUT as kaldur::kEmbeddedCharTable with
+# their count in kEmbeddedCharTableSize; the count is 0 when INPUT does not exist.
+#   cmake -DINPUT=<file> -DOUTPUT=<file.cpp> -P embed_bytes.cmake
+
+set(bytes_per_line 16)
+if(EXISTS "${INPUT}")
+  file(READ "${INPUT}" hex HEX)
+  string(LENGTH "${hex}" digits)
+  math(EXPR size "${digits} / 2")
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," listed "${hex}")
+  string(REPEAT "0x[0-9a-f][0-9a-f]," ${bytes_per_line} line_pattern)
+  string(REGEX REPLACE "(${line_pattern})" "\\1\n    " listed "${listed}")
+else()
+  set(size 0)
+  set(listed "0")
+endif()
+
+file(WRITE "${OUTPUT}"
+"// Generated from ${INPUT} by embed_bytes.cmake; do not edit.
+
+#include \"charset/char_table_data.h\"
+
+namespace kaldur {
+
+const unsigned char kEmbeddedCharTable[] = {
+    ${listed}
+};
+const std::size_t kEmbeddedCharTableSize = ${size};
+
+}  // namespace kaldur
+")

@@ -1,0 +1,71 @@
+// Rewriting texts in place: Big5ToGbk, GbkToBig5, JisToBig5.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "charset/char_table.h"
+
+namespace kaldur {
+namespace {
+
+using Converter = char* (*)(char*, std::size_t);
+using Bytes = std::vector<uint8_t>;
+
+struct Case {
+  const char* What;
+  Converter Convert;
+  Bytes Buffer;  // the whole buffer handed over; its size is the capacity
+  Bytes Expected;
+};
+
+const Case kCases[] = {
+    {"ASCII only", GbkToBig5, {'L', 'i', 'u', ' ', 'B', 'e', 'i', 0}, {'L', 'i', 'u', ' ', 'B', 'e', 'i', 0}},
+    {"empty text", Big5ToGbk, {0, 0xBC, 0xBE}, {0, 0xBC, 0xBE}},
+    {"a character GBK lacks becomes ??", Big5ToGbk, {0xCA, 0xEF, 0}, {'?', '?', 0}},
+    {"GBK 抚 to Big5 撫", GbkToBig5, {0xB8, 0xA7, 0}, {0xBC, 0xBE, 0}},
+    {"Big5 撫 to GBK 抚", Big5ToGbk, {0xBC, 0xBE, 0}, {0xB8, 0xA7, 0}},
+    {"Shift-JIS 択呉 to Big5 擇吳", JisToBig5, {0x91, 0xF0, 0x8C, 0xE0, 0}, {0xBE, 0xDC, 0xA7, 0x64, 0}},
+    {"a code in no row keeps its bytes and the walk goes on", GbkToBig5, {0x84, 0xA2, 0xB8, 0xA7, 0},
+     {0x84, 0xA2, 0xBC, 0xBE, 0}},
+    {"neighbours of a converted pair are untouched", GbkToBig5, {'A', 0xB8, 0xA7, 'B', 0}, {'A', 0xBC, 0xBE, 'B', 0}},
+    {"bytes after the terminator are untouched", GbkToBig5, {0xB8, 0xA7, 0, 0xB8, 0xA7}, {0xBC, 0xBE, 0, 0xB8, 0xA7}},
+    // Single-byte answers: the byte is written and the rest of the text closes up.
+    {"single-byte answer closes up", GbkToBig5, {0xA8, 0xA4, 0xB8, 0xA7, 'x', 0}, {'A', 0xBC, 0xBE, 'x', 0, 0}},
+    {"single-byte answers one after another", GbkToBig5, {0xA8, 0xA4, 0xA8, 0xA4, 0}, {'A', 'A', 0, 0, 0}},
+    {"single-byte answer in a full buffer ends terminated", GbkToBig5, {'a', 'b', 'c', 0xA8, 0xA4},
+     {'a', 'b', 'c', 'A', 0}},
+    // A lead byte with no second byte before the end of the text stays, and so does its terminator
+    // (Shift-JIS 80 followed by the terminator would match the row of U+0080).
+    {"last lead byte before the terminator", JisToBig5, {0x80, 0, 0x77}, {0x80, 0, 0x77}},
+    {"last lead byte after a converted pair", JisToBig5, {0x91, 0xF0, 0x80, 0}, {0xBE, 0xDC, 0x80, 0}},
+    // A 5-byte name field without a NUL is read as its 5 bytes and nothing beyond.
+    {"full name field", GbkToBig5, {0xB8, 0xA7, 0xB8, 0xA7, 0xB8}, {0xBC, 0xBE, 0xBC, 0xBE, 0xB8}},
+    {"full name field ending in a pair", Big5ToGbk, {'a', 0xBC, 0xBE, 0xBC, 0xBE}, {'a', 0xB8, 0xA7, 0xB8, 0xA7}},
+};
+
+TEST(Converters, RewriteTextsInPlaceWithinTheirBuffer) {
+  ASSERT_TRUE(LoadCharTable());
+  constexpr uint8_t kGuard = 0xEE;  // behind the buffer; must never change
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.What);
+    Bytes storage = c.Buffer;
+    storage.insert(storage.end(), 4, kGuard);
+    char* text = reinterpret_cast<char*>(storage.data());
+    EXPECT_EQ(c.Convert(text, c.Buffer.size()), text);
+    EXPECT_EQ(Bytes(storage.begin(), storage.begin() + c.Buffer.size()), c.Expected);
+    EXPECT_EQ(Bytes(storage.begin() + c.Buffer.size(), storage.end()), Bytes(4, kGuard));
+  }
+}
+
+TEST(Converters, CopiesEndAtTheFirstNul) {
+  ASSERT_TRUE(LoadCharTable());
+  EXPECT_EQ(Big5ToGbk(std::string_view("\xBC\xBE")), "\xB8\xA7");
+  EXPECT_EQ(GbkToBig5(std::string_view("\xB8\xA7\0\xB8\xA7", 5)), "\xBC\xBE");
+  EXPECT_EQ(GbkToBig5(std::string_view("\xA8\xA4x")), "Ax");
+  EXPECT_EQ(JisToBig5(std::string_view("")), "");
+}
+
+}  // namespace
+}  // namespace kaldur
