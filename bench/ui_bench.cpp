@@ -1,0 +1,72 @@
+// The editor window in-process: building it, and opening the demo save with the whole load
+// pipeline (reset, read, person selectors, every page's lists and load actions).
+// Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QStandardPaths>
+
+#include "charset/char_table.h"
+#include "ui/core/person_rosters.h"
+#include "ui/core/person_selectors.h"
+#include "ui/main_window.h"
+
+namespace {
+
+const QString kDemoSave = QStringLiteral(KALDUR_DEMO_DIR "/Save001.kaldur");
+
+const kaldur::PersonRosters& Rosters() {
+  static const auto rosters = kaldur::LoadPersonRosters({}).Rosters;
+  return rosters;
+}
+
+void BM_OpenDemoSave(benchmark::State& state) {
+  kaldur::TForm_Main window(Rosters());
+  for (auto _ : state) {
+    window.OpenFile(kDemoSave);
+    benchmark::DoNotOptimize(window.Editor().CurrentPerson);
+  }
+}
+BENCHMARK(BM_OpenDemoSave)->Unit(benchmark::kMillisecond);
+
+void BM_OpenDemoSaveShownWindow(benchmark::State& state) {
+  kaldur::TForm_Main window(Rosters());
+  window.SkipGreeting();
+  window.show();
+  QApplication::processEvents();
+  for (auto _ : state) {
+    window.OpenFile(kDemoSave);
+    QApplication::processEvents();  // the repaint the load causes
+  }
+}
+BENCHMARK(BM_OpenDemoSaveShownWindow)->Unit(benchmark::kMillisecond);
+
+void BM_RefreshNewPersonNames(benchmark::State& state) {
+  kaldur::PersonSelectorModels models(Rosters());
+  kaldur::GameState game;
+  for (auto _ : state) kaldur::RefreshNewPersonNames(game, models);
+}
+BENCHMARK(BM_RefreshNewPersonNames)->Unit(benchmark::kMicrosecond);
+
+void BM_BuildWindow(benchmark::State& state) {
+  for (auto _ : state) {
+    kaldur::TForm_Main window(Rosters());
+    benchmark::DoNotOptimize(&window);
+  }
+}
+BENCHMARK(BM_BuildWindow)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QStandardPaths::setTestModeEnabled(true);
+  QApplication app(argc, argv);
+  kaldur::InitUiResources();
+  if (!kaldur::LoadCharTable()) return 1;
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The name rosters behind the person selectors: 650 historical persons, the 305 names of the
+// plain family and the 72 special persons. Built into the program as UTF-8 text files, one name
+// per line; a file of the same name in the user's settings folder replaces a built-in one.
+
+#include <array>
+
+#include <QString>
+#include <QStringList>
+
+namespace kaldur {
+
+struct PersonRosters {
+  QStringList Historical;  // persons 0..649
+  QStringList Plain;       // persons 0..304 in the plain family
+  QStringList Special;     // persons 760..831
+};
+
+struct RosterFile {
+  const char* FileName;
+  int Names;
+  QStringList PersonRosters::*List;
+};
+
+inline const std::array<RosterFile, 3> kRosterFiles{{
+    {"historical-names.txt", 650, &PersonRosters::Historical},
+    {"plain-names.txt", 305, &PersonRosters::Plain},
+    {"special-names.txt", 72, &PersonRosters::Special},
+}};
+
+struct LoadedRosters {
+  PersonRosters Rosters;
+  QStringList Problems;  // user files that were set aside, and why
+};
+
+// The names of a roster file: every line that is neither empty nor starts with "#".
+QStringList ParseRoster(const QByteArray& utf8);
+
+// The built-in rosters, each replaced by the file of the same name in `userFolder` when that
+// file exists and holds the right number of names. An empty `userFolder` means built-in only.
+LoadedRosters LoadPersonRosters(const QString& userFolder);
+
+// The user's settings folder (the platform's per-user configuration folder of the program).
+QString UserRosterFolder();
+
+// Registers the program's compiled-in resources (rosters, icons); safe to call more than once.
+void InitUiResources();
+
+}  // namespace kaldur

@@ -1,0 +1,29 @@
+#pragma once
+// Every message, question and modal window the editor shows goes through this interface, which
+// the main window owns. The program uses QtDialogService; tests answer from a script instead.
+
+#include <optional>
+
+#include <QString>
+
+namespace kaldur {
+
+class DialogService {
+ public:
+  enum class UnsavedAnswer { Save, Discard, Cancel };
+
+  virtual ~DialogService() = default;
+
+  // A plain message with one OK button.
+  virtual void ShowMessage(const QString& text) = 0;
+  // A message box with its own caption and one OK button.
+  virtual void ShowMessageBox(const QString& text, const QString& caption) = 0;
+  // Whether to save the unsaved changes of `fileName` first, drop them, or stop.
+  virtual UnsavedAnswer AskUnsavedChanges(const QString& fileName) = 0;
+  // The open dialog with the save and scenario filters: the chosen path, or nothing.
+  virtual std::optional<QString> ChooseGameFile() = 0;
+  // The about window, modal, until the user dismisses it.
+  virtual void ShowAbout() = 0;
+};
+
+}  // namespace kaldur

@@ -1,0 +1,14 @@
+#include "ui/factions/armies_page.h"
+
+#include "ui_page_armies.h"
+
+namespace kaldur {
+
+ArmiesPage::ArmiesPage(PageContext& context, QWidget* parent)
+    : EditorPage(context, parent), ui_(std::make_unique<Ui::ArmiesPage>()) {
+  ui_->setupUi(this);
+}
+
+ArmiesPage::~ArmiesPage() = default;
+
+}  // namespace kaldur

@@ -1,0 +1,226 @@
+#include "ui/main_window.h"
+
+#include <array>
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+
+#include "model/game_file.h"
+#include "ui/core/window_texts.h"
+#include "ui/factions/armies_page.h"
+#include "ui/factions/cities_page.h"
+#include "ui/factions/forces_page.h"
+#include "ui/items/items_page.h"
+#include "ui/items/regions_page.h"
+#include "ui/persons/person_editor_page.h"
+#include "ui/persons/person_search_page.h"
+#include "ui/persons/player_page.h"
+#include "ui/qt_dialog_service.h"
+#include "ui_main_window.h"
+
+namespace kaldur {
+
+namespace {
+
+template <class Page>
+EditorPage* Make(PageContext& context) {
+  return new Page(context);
+}
+
+struct PageSlot {
+  const char* Tab;
+  EditorPage* (*Create)(PageContext&);
+};
+
+// Which page class fills which tab.
+const std::array<PageSlot, 8> kPages{{
+    {"TabSheet7", Make<PlayerPage>},
+    {"TabSheet1", Make<PersonSearchPage>},
+    {"TabSheet2", Make<PersonEditorPage>},
+    {"TabSheet6", Make<ItemsPage>},
+    {"TabSheet4", Make<CitiesPage>},
+    {"TabSheet5", Make<ForcesPage>},
+    {"TabSheet8", Make<ArmiesPage>},
+    {"TabSheet3", Make<RegionsPage>},
+}};
+
+// Enough characters for a name; the box does not measure all 833 entries to size itself.
+constexpr int kSelectorTextLength = 10;
+
+}  // namespace
+
+TForm_Main::TForm_Main(const PersonRosters& rosters, std::unique_ptr<DialogService> dialogs, QWidget* parent)
+    : QMainWindow(parent),
+      ui_(std::make_unique<Ui::TForm_Main>()),
+      selectors_(rosters),
+      dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogService>(this)),
+      context_{game_, editor_, selectors_, *dialogs_, [this] { MarkModified(); },
+               [this](const char* tab) { ShowPage(tab); }} {
+  ui_->setupUi(this);
+  CreatePages();
+  AttachPersonSelectors();
+  pipeline_.RefreshNewPersonNames = [this] { RefreshNewPersonNames(game_, selectors_); };
+  ConnectCommands();
+  FixWindowSize();
+
+  editor_.FileName.clear();
+  editor_.NameTextsAtLoad = {};
+  Reset();
+  editor_.Kind = FileKind::None;
+}
+
+TForm_Main::~TForm_Main() {
+  // The pages go first: their selectors show models that are members of this window.
+  delete takeCentralWidget();
+}
+
+void TForm_Main::CreatePages() {
+  pages_.resize(ui_->PageControl->count());
+  for (const auto& [tabName, create] : kPages) {
+    auto* tab = ui_->PageControl->findChild<QWidget*>(tabName);
+    EditorPage* page = create(context_);
+    tab->layout()->addWidget(page);
+    pages_[ui_->PageControl->indexOf(tab)] = page;
+    page->Plug(pipeline_);
+  }
+}
+
+void TForm_Main::ShowPage(const char* tab) {
+  ui_->PageControl->setCurrentWidget(ui_->PageControl->findChild<QWidget*>(QLatin1String(tab)));
+}
+
+void TForm_Main::AttachPersonSelectors() {
+  for (const auto& [name, family] : kPersonSelectors) {
+    auto* box = findChild<QComboBox*>(name);
+    if (!box) qFatal("The page layouts lack the person selector %s", name);
+    box->setModel(&selectors_.Of(family));
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(kSelectorTextLength);
+  }
+}
+
+void TForm_Main::ConnectCommands() {
+  for (QAction* action : ui_->Menu_File->actions())
+    if (action->isSeparator()) action->setObjectName(QStringLiteral("N1"));
+  connect(ui_->Menu_Open, &QAction::triggered, this, &TForm_Main::Menu_OpenClick);
+  connect(ui_->R1, &QAction::triggered, this, &TForm_Main::R1Click);
+  connect(ui_->Menu_Save, &QAction::triggered, this, &TForm_Main::Menu_SaveClick);
+  // Ctrl+X: edit boxes claim it for Cut first (Qt's shortcut override), so it closes the window
+  // only when the focus is elsewhere.
+  connect(ui_->Menu_Exit, &QAction::triggered, this, &QWidget::close);
+  connect(ui_->Menu_Help, &QAction::triggered, this, &TForm_Main::Menu_HelpClick);
+  // Choosing the game's install directory comes with the portraits.
+  ui_->I1->setEnabled(false);
+  connect(ui_->PageControl, &QTabWidget::currentChanged, this, [this](int index) {
+    if (index >= 0) pages_[index]->PageShown();
+  });
+}
+
+void TForm_Main::FixWindowSize() {
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  // The client area is at least its designed size and grows only when the pages need more.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  adjustSize();
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+}
+
+void TForm_Main::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (greeted_) return;
+  greeted_ = true;
+  QMetaObject::invokeMethod(this, &TForm_Main::Greet, Qt::QueuedConnection);
+}
+
+void TForm_Main::Greet() {
+  dialogs_->ShowAbout();
+  for (const auto& notice : std::as_const(startNotices_)) dialogs_->ShowMessage(notice);
+  if (!startFile_.isEmpty()) OpenFile(startFile_);
+}
+
+void TForm_Main::OpenAfterGreeting(const QString& file, const QStringList& notices) {
+  startFile_ = file;
+  startNotices_ = notices;
+}
+
+void TForm_Main::closeEvent(QCloseEvent* event) {
+  if (SettleUnsavedChanges()) event->accept();
+  else event->ignore();
+}
+
+void TForm_Main::Reset() { RunReset(pipeline_, editor_); }
+
+void TForm_Main::Menu_OpenClick() {
+  const auto path = dialogs_->ChooseGameFile();
+  if (!path) return;
+  OpenFile(*path);
+}
+
+void TForm_Main::OpenFile(const QString& path) {
+  if (!SettleUnsavedChanges()) return;
+  editor_.FileName = QFile::encodeName(path).toStdString();
+  editor_.Kind = FileKindOf(editor_.FileName);
+  Reset();
+  if (ReadFile()) setWindowTitle(TitleAfterLoad(editor_.Kind, editor_.FileName));
+}
+
+void TForm_Main::R1Click() {
+  Reset();
+  ReadFile();
+  ShowPage("TabSheet7");
+}
+
+void TForm_Main::Menu_SaveClick() { SaveFile(); }
+
+void TForm_Main::Menu_HelpClick() { dialogs_->ShowAbout(); }
+
+bool TForm_Main::ReadFile() {
+  const ReadResult result = ReadGameFile(game_, editor_.FileName, editor_.Kind);
+  if (!result.Ok) {
+    dialogs_->ShowMessage(QString::fromStdString(result.Message));
+    if (editor_.Kind == FileKind::None) Menu_OpenClick();  // a nested open titles the window itself
+    return false;
+  }
+  RunPopulation(pipeline_, game_, editor_);
+  modified_ = false;
+  return true;
+}
+
+bool TForm_Main::SaveFile() {
+  const WriteResult result =
+      WriteGameFile(game_, editor_.FileName, editor_.Kind, WriteOptions{.SpiesEverywhere = editor_.SpiesEverywhere});
+  if (!result.Ok) {
+    dialogs_->ShowMessage(QString::fromStdString(result.Message));
+    if (editor_.Kind == FileKind::None) Menu_OpenClick();
+    return false;
+  }
+  modified_ = false;
+  return true;
+}
+
+void TForm_Main::MarkModified() {
+  // Changes to a state that belongs to no file have nowhere to be saved.
+  if (editor_.Kind != FileKind::None) modified_ = true;
+}
+
+bool TForm_Main::SettleUnsavedChanges() {
+  if (!modified_) return true;
+  switch (dialogs_->AskUnsavedChanges(ShownFileName())) {
+    case DialogService::UnsavedAnswer::Save: return SaveFile();
+    case DialogService::UnsavedAnswer::Discard: modified_ = false; return true;
+    case DialogService::UnsavedAnswer::Cancel: break;
+  }
+  return false;
+}
+
+QString TForm_Main::ShownFileName() const {
+  const auto bare = BareName(editor_.FileName);
+  return QFile::decodeName(QByteArray(bare.data(), static_cast<qsizetype>(bare.size())));
+}
+
+}  // namespace kaldur

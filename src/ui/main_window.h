@@ -1,0 +1,92 @@
+#pragma once
+// The editor's main window: the eight tab pages, the file workflow (open, reload, save, close)
+// and the load pipeline that fills the pages after every read.
+
+#include <memory>
+#include <vector>
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include "model/editor_state.h"
+#include "model/game_state.h"
+#include "ui/core/load_pipeline.h"
+#include "ui/core/person_rosters.h"
+#include "ui/core/person_selectors.h"
+#include "ui/dialog_service.h"
+#include "ui/editor_page.h"
+
+class QComboBox;
+
+namespace Ui {
+class TForm_Main;
+}
+
+namespace kaldur {
+
+class TForm_Main final : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // `dialogs` answers every message and question; none means the real Qt dialogs.
+  explicit TForm_Main(const PersonRosters& rosters, std::unique_ptr<DialogService> dialogs = nullptr,
+                      QWidget* parent = nullptr);
+  ~TForm_Main() override;
+
+  // The menu commands.
+  void Menu_OpenClick();  // open dialog, then OpenFile
+  void R1Click();         // reload: the file again, unsaved changes dropped, the player page shown
+  void Menu_SaveClick();  // write the state into the file, after a ".bak" copy
+  void Menu_HelpClick();  // the about window
+
+  // The open command after its dialog: asks about unsaved changes, then reads `path`.
+  void OpenFile(const QString& path);
+
+  // Pages call this after a confirm or a batch command has changed the game state.
+  void MarkModified();
+  bool IsModified() const { return modified_; }
+
+  // After the about window that greets the user: show `notices`, then open `file` if not empty.
+  void OpenAfterGreeting(const QString& file, const QStringList& notices = {});
+  // No about window when first shown (start-up timing).
+  void SkipGreeting() { greeted_ = true; }
+
+  GameState& Game() { return game_; }
+  EditorState& Editor() { return editor_; }
+  const LoadPipeline& Pipeline() const { return pipeline_; }
+  const PersonSelectorModels& Selectors() const { return selectors_; }
+  DialogService& Dialogs() { return *dialogs_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;    // FormShow
+  void closeEvent(QCloseEvent* event) override;  // asks about unsaved changes
+
+ private:
+  void CreatePages();
+  void ShowPage(const char* tab);
+  void AttachPersonSelectors();
+  void ConnectCommands();
+  void FixWindowSize();
+  void Greet();
+
+  void Reset();
+  bool ReadFile();  // the reader and the population; false when nothing was read
+  bool SaveFile();
+  bool SettleUnsavedChanges();  // false when the user keeps them and stops
+  QString ShownFileName() const;
+
+  std::unique_ptr<Ui::TForm_Main> ui_;
+  GameState game_;
+  EditorState editor_;
+  PersonSelectorModels selectors_;
+  std::unique_ptr<DialogService> dialogs_;
+  PageContext context_;
+  LoadPipeline pipeline_;
+  std::vector<EditorPage*> pages_;  // in tab order
+  bool modified_ = false;
+  bool greeted_ = false;
+  QString startFile_;
+  QStringList startNotices_;
+};
+
+}  // namespace kaldur

@@ -1,0 +1,174 @@
+#include "ui/persons/logic/player_page.h"
+
+#include <stdexcept>
+
+#include "model/current_date.h"
+#include "ui/persons/logic/integer_text.h"
+
+namespace kaldur::persons {
+
+namespace {
+
+constexpr int kDaysPerYear = 360;
+constexpr int kDaysPerMonth = 30;
+constexpr int kEighthsPerDay = 8;
+
+// "全满" fills these boxes with these texts.
+struct Preset {
+  std::string_view FirstControl;
+  int Count;
+  const char* Text;
+};
+constexpr Preset kFullValues[] = {
+    {"Edit_Money", 1, "888888"},
+    {"Edit_ChenQing", 1, "0"},
+    {"Edit_ExpNongye", 13, "9999"},
+    {"Edit_BatHuishu", 9, "99"},
+};
+
+int EditIndex(std::string_view control) {
+  const auto& edits = PlayerEdits();
+  for (int i = 0; i < kPlayerEditCount; ++i)
+    if (control == edits[i].Control) return i;
+  return -1;
+}
+
+}  // namespace
+
+const std::array<PlayerEdit, kPlayerEditCount>& PlayerEdits() {
+  static const std::array<PlayerEdit, kPlayerEditCount> table{{
+      {"Edit_Money", "金钱", KALDUR_FIELD(PlayerState, Gold)},
+      {"Edit_ChenQing", "陈情", KALDUR_FIELD(PlayerState, Petitions)},
+      {"Edit_ExpNongye", "农业", KALDUR_FIELD(PlayerState, AgricultureExp)},
+      {"Edit_ExpShangye", "商业", KALDUR_FIELD(PlayerState, CommerceExp)},
+      {"Edit_ExpXiugai", "修筑", KALDUR_FIELD(PlayerState, ConstructionExp)},
+      {"Edit_ExpJimou", "计谋", KALDUR_FIELD(PlayerState, StratagemExp)},
+      {"Edit_ExpDiebao", "谍报", KALDUR_FIELD(PlayerState, EspionageExp)},
+      {"Edit_ExpJishu", "技术", KALDUR_FIELD(PlayerState, TechnologyExp)},
+      {"Edit_ExpZhian", "治安", KALDUR_FIELD(PlayerState, PublicOrderExp)},
+      {"Edit_ExpXianshu", "仙术", KALDUR_FIELD(PlayerState, SorceryExp)},
+      {"Edit_ExpJiusheng", "交杯", KALDUR_FIELD(PlayerState, DrinkingExp)},
+      {"Edit_ExpGongbing", "弓兵", KALDUR_FIELD(PlayerState, ArcherExp)},
+      // The page shows the infantry box beside the label "骑兵" and the cavalry box beside "步兵".
+      {"Edit_ExpBubing", "骑兵", KALDUR_FIELD(PlayerState, InfantryExp)},
+      {"Edit_ExpQibing", "步兵", KALDUR_FIELD(PlayerState, CavalryExp)},
+      {"Edit_ExpShuizhan", "水战", KALDUR_FIELD(PlayerState, NavalExp)},
+      {"Edit_BatHuishu", "回数", KALDUR_FIELD(PlayerState, BattleCount)},
+      {"Edit_BatShengli", "胜利", KALDUR_FIELD(PlayerState, BattleWins)},
+      {"Edit_BatLiansheng", "连胜", KALDUR_FIELD(PlayerState, BattleStreak)},
+      {"Edit_FitHuishu", "回数", KALDUR_FIELD(PlayerState, DuelCount)},
+      {"Edit_FitShengli", "胜利", KALDUR_FIELD(PlayerState, DuelWins)},
+      {"Edit_FitLiansheng", "连胜", KALDUR_FIELD(PlayerState, DuelStreak)},
+      {"Edit_QurHuishu", "回数", KALDUR_FIELD(PlayerState, DebateCount)},
+      {"Edit_QurShengli", "胜利", KALDUR_FIELD(PlayerState, DebateWins)},
+      {"Edit_QurLiansheng", "连胜", KALDUR_FIELD(PlayerState, DebateStreak)},
+  }};
+  return table;
+}
+
+const std::array<const char*, 5> kPlayerHints{
+    "使用提示：1、\"确认修改\"之后再选择\"保存存档\"，方可使修改生效。",
+    "2、在选择武将时，双击对应的紫色文字，可以按详细内容查询。",
+    "3、此修改器可修改存档和剧本。修改剧本时，对不属于剧本的数据进行的修改无效。",
+    "4、利用武将修改中的“所有 日文-->中文”功能可以将日文版存档中的新武将姓名转为中文",
+    "5、特殊人物的属性项目少于普通武将，所以对其某些属性的修改是无效的。",
+};
+
+std::string& PlayerForm::Edit(std::string_view control) {
+  if (const int index = EditIndex(control); index >= 0) return Edits[index];
+  for (int i = 0; i < 3; ++i)
+    if (control == kDateControls[i]) return Date[i];
+  throw std::out_of_range("no player page control " + std::string(control));
+}
+
+const std::string& PlayerForm::Edit(std::string_view control) const {
+  return const_cast<PlayerForm*>(this)->Edit(control);
+}
+
+PlayerForm LoadPlayerPage(const GameState& state, EditorState& editor) {
+  const PlayerStateRecord& player = state.PlayerState;
+  PlayerForm form;
+  form.PlayerEntry = std::min<int>(player.PlayerPerson, kPersonCount);
+  editor.PlayerPersonShown = player.PlayerPerson;
+  const GameDate date = CurrentDate(player, editor.Kind);
+  form.Date = {std::to_string(date.Year), std::to_string(date.Month), std::to_string(date.Day)};
+  form.Spies = editor.SpiesEverywhere;
+  for (int i = 0; i < kPlayerEditCount; ++i) {
+    const FieldRef& field = PlayerEdits()[i].Field;
+    form.Edits[i] = ShownNumber(LoadNumber(field.Element(state, 0), field.ElementBytes), field.ElementBytes);
+  }
+  return form;
+}
+
+std::string PlayerGroupCaption(std::string_view numberedEntry) {
+  return "玩家控制武将" + std::string(numberedEntry);
+}
+
+std::optional<int> ChangePlayer(const GameState& state, EditorState& editor, int entry) {
+  editor.PlayerPersonShown = entry;
+  if (entry < 0 || entry >= kPersonCount) return std::nullopt;
+  return state.Person.Face[entry];
+}
+
+PlayerConfirmOutcome ConfirmPlayerPage(const PlayerForm& form, GameState& state, EditorState& editor) {
+  PlayerConfirmOutcome outcome;
+  PlayerStateRecord& player = state.PlayerState;
+  // "无" names nobody: the player keeps the person it has.
+  if (editor.PlayerPersonShown >= 0 && editor.PlayerPersonShown < kPersonCount)
+    player.PlayerPerson = static_cast<uint16_t>(editor.PlayerPersonShown);
+
+  std::array<int64_t, 3> date{};
+  for (int i = 0; i < 3; ++i) {
+    if (form.Date[i].empty()) continue;
+    const auto value = ParseInteger(form.Date[i]);
+    if (!value) {
+      outcome.Messages.push_back(NotAnIntegerMessage(form.Date[i]));
+      outcome.StoppedAt = kDateControls[i];
+      return outcome;
+    }
+    date[i] = *value;
+  }
+  const auto [year, month, day] = date;
+  if (year <= 0 || month <= 0 || day <= 0) {
+    outcome.Messages.push_back(kInvalidDateMessage);
+  } else if (editor.Kind == FileKind::Scenario) {
+    player.StartYear = static_cast<uint16_t>(year);
+    player.StartMonth = static_cast<uint8_t>(month);
+    player.StartDay = static_cast<uint8_t>(day);
+  } else {
+    const int64_t days = (year - player.StartYear) * kDaysPerYear +
+                         (month - player.StartMonth) * kDaysPerMonth + (day - player.StartDay);
+    player.ElapsedEighths = static_cast<int32_t>(static_cast<uint32_t>(days * kEighthsPerDay));
+  }
+  editor.SpiesEverywhere = form.Spies;
+
+  for (int i = 0; i < kPlayerEditCount; ++i) {
+    const std::string& text = form.Edits[i];
+    if (text.empty()) continue;
+    const auto value = ParseInteger(text);
+    if (!value) {
+      outcome.Messages.push_back(NotAnIntegerMessage(text));
+      outcome.StoppedAt = PlayerEdits()[i].Control;
+      return outcome;
+    }
+    const FieldRef& field = PlayerEdits()[i].Field;
+    StoreNumber(field.Element(state, 0), field.ElementBytes, static_cast<uint64_t>(int64_t{*value}));
+  }
+  return outcome;
+}
+
+void PutStartDate(const GameState& state, PlayerForm& form) {
+  const PlayerStateRecord& player = state.PlayerState;
+  form.Date = {std::to_string(player.StartYear), std::to_string(player.StartMonth),
+               std::to_string(player.StartDay)};
+}
+
+void FillFullValues(PlayerForm& form) {
+  for (const Preset& preset : kFullValues) {
+    const int first = EditIndex(preset.FirstControl);
+    for (int i = first; i < first + preset.Count; ++i) form.Edits[i] = preset.Text;
+  }
+  form.Spies = true;
+}
+
+}  // namespace kaldur::persons

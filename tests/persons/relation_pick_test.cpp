@@ -1,0 +1,96 @@
+// Relation picks through the person search list.
+
+#include <gtest/gtest.h>
+
+#include "person_fixture.h"
+#include "ui/persons/logic/relation_pick.h"
+
+namespace kaldur::persons {
+namespace {
+
+using testing::PersonGame;
+
+TEST(RelationPick, FatherPickReturnsToTheEditorWithItsTypedValues) {
+  PersonGame game;
+  PersonForm form = game.Load({100, 101});
+  form.Edit("Edit_MWuli") = "77";  // typed, not confirmed
+
+  StartPick(game.Editor, PickTargetOfLabel("Label_Father")->Code);
+  const SearchButtons buttons = SearchButtonsFor(game.Editor);
+  EXPECT_STREQ(buttons.GoCaption, "返回选择-->");
+  EXPECT_FALSE(buttons.SelectAllEnabled);
+  OnPersonRowsSelected(game.Editor, 17);  // selecting rows during a pick
+  EXPECT_EQ(game.Editor.CurrentPerson, 100);
+
+  const auto finished = FinishPick(game.Editor, 17);
+  ASSERT_TRUE(finished.has_value());
+  EXPECT_STREQ(finished->Target->Page, "TabSheet2");
+  EXPECT_STREQ(finished->Target->Selector, "ComboBox_Father");
+  EXPECT_EQ(finished->Person, 17);
+  // The editor's show event loads it: the pending pick makes that load a no-op.
+  EXPECT_FALSE(LoadPersonPage(game.State, game.Editor, std::vector<int>{17}).has_value());
+  EXPECT_EQ(game.Editor.PickMode, PersonPickMode::Edit);
+
+  form.Combo(finished->Target->Selector) = finished->Person;
+  game.Confirm(form);
+  for (int p : {100, 101}) {
+    EXPECT_EQ(game.State.Person.Father[p], 17);
+    EXPECT_EQ(game.State.Person.War[p], 77);
+  }
+  EXPECT_STREQ(SearchButtonsFor(game.Editor).GoCaption, "修改此人-->");
+}
+
+TEST(RelationPick, PagesOtherThanTheEditorEndThePickThemselves) {
+  const struct {
+    const char* Label;
+    const char* Page;
+    bool EndedByFinish;
+    bool RunsChangeHandler;
+  } cases[] = {
+      {"Label_CityMayor", "TabSheet4", false, false},
+      {"Label_Enemy", "TabSheet2", false, false},
+      {"Label_ItemOwner", "TabSheet6", true, false},
+      {"Label_Player", "TabSheet7", true, true},
+      {"Label_ArmyLeader", "TabSheet8", true, false},
+      {"Label_ForceKing", "TabSheet5", true, false},
+      {"Label_GroupLeader", "TabSheet5", true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Label);
+    EditorState editor;
+    StartPick(editor, PickTargetOfLabel(c.Label)->Code);
+    const auto finished = FinishPick(editor, 5);
+    ASSERT_TRUE(finished.has_value());
+    EXPECT_STREQ(finished->Target->Page, c.Page);
+    EXPECT_EQ(finished->Target->RunsChangeHandler, c.RunsChangeHandler);
+    EXPECT_EQ(editor.PickMode == PersonPickMode::Edit, c.EndedByFinish);
+    EndPickOnShow(editor, c.Page);
+    if (std::string_view(c.Page) != "TabSheet2") {
+      EXPECT_EQ(editor.PickMode, PersonPickMode::Edit);
+    }
+  }
+}
+
+TEST(RelationPick, ShowingAnotherPageEndsThePickWithoutChoosing) {
+  EditorState editor;
+  editor.CurrentPerson = 3;
+  StartPick(editor, PersonPickMode::Player);
+  EndPickOnShow(editor, "TabSheet1");  // the search page itself keeps it
+  EXPECT_EQ(editor.PickMode, PersonPickMode::Player);
+  EndPickOnShow(editor, "TabSheet4");
+  EXPECT_EQ(editor.PickMode, PersonPickMode::Edit);
+  OnPersonRowsSelected(editor, 40);
+  EXPECT_EQ(editor.CurrentPerson, 40);
+}
+
+TEST(RelationPick, FinishingWithNoRowSelectedLeavesThePickPending) {
+  EditorState editor;
+  StartPick(editor, PersonPickMode::Mother);
+  EXPECT_FALSE(FinishPick(editor, std::nullopt).has_value());
+  EXPECT_EQ(editor.PickMode, PersonPickMode::Mother);
+  EditorState idle;
+  EXPECT_FALSE(FinishPick(idle, 4).has_value()) << "no pick pending";
+}
+
+}  // namespace
+}  // namespace kaldur::persons

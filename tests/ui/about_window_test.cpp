@@ -1,0 +1,139 @@
+// The about window: its links' looks, hover and clicks; any key or other click closes it.
+
+#include <cctype>
+#include <functional>
+#include <ostream>
+
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "scripted_dialogs.h"
+#include "ui/about/about_window.h"
+
+namespace kaldur {
+namespace {
+
+class AboutWindowTest : public testing::Test {
+ protected:
+  AboutWindowTest() : about_(dialogs_, nullptr, [this](const QUrl& url) { opened_ << url; }) {
+    about_.open();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&about_));
+  }
+
+  QLabel* Label(const char* name) {
+    auto* label = about_.findChild<QLabel*>(QLatin1String(name));
+    EXPECT_NE(label, nullptr) << name;
+    return label;
+  }
+
+  ScriptedDialogs dialogs_;
+  QList<QUrl> opened_;
+  TForm_Help about_;
+};
+
+TEST_F(AboutWindowTest, ShowsItsCaptionAtItsSize) {
+  EXPECT_EQ(about_.windowTitle(), QStringLiteral("关于--Kaldur 存档 & 剧本 修改器V 0.9.8f3--作者：Tessaly"));
+  EXPECT_EQ(about_.size(), QSize(482, 522));
+  EXPECT_EQ(Label("Label_Title")->text(), QStringLiteral("--== Kaldur 存档 & 剧本 修改器 ==--"));
+  EXPECT_EQ(Label("Label35")->text(), QStringLiteral("。。。单击或安任意键进入修改。。。"));
+}
+
+TEST_F(AboutWindowTest, LinksAreBoldInTheirColoursAndUnderlinedWhileHovered) {
+  const struct {
+    const char* Name;
+    QRgb Colour;
+    int PixelSize;
+  } links[] = {{"Label26", 0x00FF00, 48},
+               {"Label27", 0x0000FF, 24},
+               {"Label28", 0xFF0000, 35},
+               {"Label12", 0xFF0000, 16},
+               {"Label13", 0x0000FF, 11}};
+  for (const auto& link : links) {
+    SCOPED_TRACE(link.Name);
+    QLabel* label = Label(link.Name);
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(link.Colour));
+    EXPECT_TRUE(label->font().bold());
+    EXPECT_EQ(label->font().pixelSize(), link.PixelSize);
+    EXPECT_FALSE(label->font().underline());
+
+    QTest::mouseMove(label);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return label->font().underline(); }));
+    EXPECT_TRUE(label->font().bold());
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(link.Colour));
+
+    QTest::mouseMove(&about_, QPoint(2, about_.height() - 2));  // the background
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !label->font().underline(); }));
+  }
+}
+
+TEST_F(AboutWindowTest, ALinkOpensItsAddressAndTheWindowStays) {
+  for (const auto& link : kAboutLinks) {
+    SCOPED_TRACE(link.Label);
+    opened_.clear();
+    dialogs_.Log.clear();
+    QTest::mouseClick(Label(link.Label), Qt::LeftButton);
+
+    EXPECT_TRUE(about_.isVisible());
+    const QUrl address = ResolveAboutAddress(link.Address);
+    if (address.isEmpty()) {
+      EXPECT_TRUE(opened_.isEmpty());
+      EXPECT_EQ(dialogs_.Log, QStringList("message:找不到本程序的说明文件 README.md。"));
+    } else {
+      EXPECT_EQ(opened_, QList<QUrl>({address}));
+    }
+  }
+}
+
+TEST(AboutLinks, TheReadmeIsTheFirstPlaceThatHasIt) {
+  QTemporaryDir folder;
+  const QString missing = folder.filePath("nowhere/README.md");
+  const QString present = folder.filePath("README.md");
+  QFile file(present);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+
+  EXPECT_EQ(ResolveAboutAddress(kReadmeAddress, {missing, present}), QUrl::fromLocalFile(present));
+  EXPECT_TRUE(ResolveAboutAddress(kReadmeAddress, {missing}).isEmpty());
+  EXPECT_EQ(ResolveAboutAddress("https://example.org/x", {}), QUrl("https://example.org/x"));
+}
+
+struct CloseCase {
+  const char* What;
+  std::function<void(TForm_Help&)> Do;
+  bool Closes;
+};
+
+void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.What; }
+
+class AboutWindowClosing : public AboutWindowTest, public testing::WithParamInterface<CloseCase> {};
+
+TEST_P(AboutWindowClosing, ClosesOnAnyKeyOrClickOutsideTheLinks) {
+  GetParam().Do(about_);
+  EXPECT_EQ(!about_.isVisible(), GetParam().Closes);
+  EXPECT_TRUE(opened_.isEmpty());
+}
+
+QLabel* Child(TForm_Help& about, const char* name) { return about.findChild<QLabel*>(QLatin1String(name)); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, AboutWindowClosing,
+    testing::Values(
+        CloseCase{"a letter key", [](TForm_Help& a) { QTest::keyClick(&a, Qt::Key_A); }, true},
+        CloseCase{"Enter", [](TForm_Help& a) { QTest::keyClick(&a, Qt::Key_Return); }, true},
+        CloseCase{"Shift alone", [](TForm_Help& a) { QTest::keyClick(&a, Qt::Key_Shift); }, false},
+        CloseCase{"the background", [](TForm_Help& a) { QTest::mouseClick(&a, Qt::LeftButton, {}, QPoint(2, 2)); }, true},
+        CloseCase{"the last line", [](TForm_Help& a) { QTest::mouseClick(Child(a, "Label35"), Qt::LeftButton); }, true},
+        CloseCase{"a plain label", [](TForm_Help& a) { QTest::mouseClick(Child(a, "Label_Thanks"), Qt::LeftButton); }, true},
+        CloseCase{"a picture", [](TForm_Help& a) { QTest::mouseClick(Child(a, "Image1"), Qt::LeftButton); }, true}),
+    [](const testing::TestParamInfo<CloseCase>& info) {
+      std::string name = info.param.What;
+      for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      return name;
+    });
+
+}  // namespace
+}  // namespace kaldur

@@ -1,0 +1,41 @@
+#pragma once
+// A main window wired to ScriptedDialogs, with the demo game copied into a folder of its own.
+
+#include <memory>
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "scripted_dialogs.h"
+#include "ui/core/person_rosters.h"
+#include "ui/main_window.h"
+
+namespace kaldur {
+
+// The rosters built into the program (no user files).
+const PersonRosters& BuiltInRosters();
+
+// A fresh copy of the demo file `name` (Save001.kaldur, Save002.kaldur, Sce001.kaldur) in
+// `folder`, under `as` when given.
+QString CopyDemoFile(const QTemporaryDir& folder, const char* name, const char* as = nullptr);
+
+class EditorWindowTest : public testing::Test {
+ protected:
+  EditorWindowTest();
+
+  template <class Widget>
+  Widget* Find(const char* name) const {
+    auto* widget = window_->findChild<Widget*>(QLatin1String(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+
+  // Opens `path` through the open dialog.
+  void OpenThroughDialog(const QString& path);
+
+  QTemporaryDir folder_;
+  ScriptedDialogs* dialogs_;  // owned by the window
+  std::unique_ptr<TForm_Main> window_;
+};
+
+}  // namespace kaldur

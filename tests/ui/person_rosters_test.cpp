@@ -1,0 +1,67 @@
+// The name rosters: the built-in files and the user's replacements.
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "ui/core/person_rosters.h"
+
+namespace kaldur {
+namespace {
+
+void WriteFile(const QString& path, const QByteArray& text) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(text);
+}
+
+QByteArray Names(const char* stem, int count) {
+  QByteArray text = "# my roster\r\n\r\n";
+  for (int n = 0; n < count; ++n) text += QByteArray(stem) + QByteArray::number(n) + "\r\n";
+  return text;
+}
+
+TEST(PersonRosters, ParseSkipsCommentsAndEmptyLines) {
+  EXPECT_EQ(ParseRoster("# 占位\r\n张三\r\n\r\n  李四  \n#注\n王五"), QStringList({"张三", "李四", "王五"}));
+}
+
+TEST(PersonRosters, BuiltInRostersHoldEveryName) {
+  const auto loaded = LoadPersonRosters({});
+  EXPECT_TRUE(loaded.Problems.isEmpty());
+  for (const auto& file : kRosterFiles) {
+    const QStringList& names = loaded.Rosters.*file.List;
+    EXPECT_EQ(names.size(), file.Names) << file.FileName;
+    EXPECT_FALSE(names.contains(QString())) << file.FileName;
+  }
+}
+
+TEST(PersonRosters, AUserFileReplacesOnlyItsOwnRoster) {
+  QTemporaryDir folder;
+  WriteFile(QDir(folder.path()).filePath("plain-names.txt"), Names("名", 305));
+  const auto builtIn = LoadPersonRosters({}).Rosters;
+
+  const auto loaded = LoadPersonRosters(folder.path());
+
+  EXPECT_TRUE(loaded.Problems.isEmpty());
+  EXPECT_EQ(loaded.Rosters.Plain.first(), "名0");
+  EXPECT_EQ(loaded.Rosters.Plain.last(), "名304");
+  EXPECT_EQ(loaded.Rosters.Historical, builtIn.Historical);
+  EXPECT_EQ(loaded.Rosters.Special, builtIn.Special);
+}
+
+TEST(PersonRosters, AUserFileWithTheWrongNumberOfNamesIsSetAside) {
+  QTemporaryDir folder;
+  WriteFile(QDir(folder.path()).filePath("historical-names.txt"), Names("史", 3));
+
+  const auto loaded = LoadPersonRosters(folder.path());
+
+  EXPECT_EQ(loaded.Rosters.Historical, LoadPersonRosters({}).Rosters.Historical);
+  ASSERT_EQ(loaded.Problems.size(), 1);
+  const QString& problem = loaded.Problems.first();
+  EXPECT_TRUE(problem.contains("historical-names.txt") && problem.contains("650") && problem.contains("3"))
+      << problem.toStdString();
+}
+
+}  // namespace
+}  // namespace kaldur

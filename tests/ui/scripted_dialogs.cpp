@@ -1,0 +1,41 @@
+#include "scripted_dialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace kaldur {
+
+void ScriptedDialogs::ShowMessage(const QString& text) { Log << QStringLiteral("message:") + text; }
+
+void ScriptedDialogs::ShowMessageBox(const QString& text, const QString& caption) {
+  Log << QStringLiteral("box:%1:%2").arg(caption, text);
+}
+
+DialogService::UnsavedAnswer ScriptedDialogs::AskUnsavedChanges(const QString& fileName) {
+  Log << QStringLiteral("unsaved:") + fileName;
+  if (UnsavedAnswers.empty()) {
+    ADD_FAILURE() << "unexpected question about unsaved changes of " << fileName.toStdString();
+    return UnsavedAnswer::Cancel;
+  }
+  const auto answer = UnsavedAnswers.front();
+  UnsavedAnswers.pop_front();
+  return answer;
+}
+
+std::optional<QString> ScriptedDialogs::ChooseGameFile() {
+  Log << QStringLiteral("open");
+  if (OpenAnswers.empty()) {
+    ADD_FAILURE() << "unexpected open dialog";
+    return std::nullopt;
+  }
+  std::optional<QString> answer;
+  answer.swap(OpenAnswers.front());
+  OpenAnswers.pop_front();
+  return answer;
+}
+
+void ScriptedDialogs::ShowAbout() {
+  Log << QStringLiteral("about");
+  if (WhenAboutShown) WhenAboutShown();
+}
+
+}  // namespace kaldur
