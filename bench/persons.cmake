@@ -7,3 +7,7 @@ target_link_libraries(persons_bench PRIVATE kaldur_person_logic benchmark::bench
 target_compile_definitions(persons_bench PRIVATE
   KALDUR_DEMO_DIR="${KALDUR_DEMO_DIR}" KALDUR_ROSTER_DIR="${PROJECT_SOURCE_DIR}/resources/rosters")
 add_dependencies(persons_bench demo-game)
+if(KALDUR_BUILD_GUI)
+  target_link_libraries(persons_bench PRIVATE kaldur_ui)
+  target_compile_definitions(persons_bench PRIVATE KALDUR_BENCH_GUI_MODEL)
+endif()

@@ -1,5 +1,6 @@
 // The person pages on the demo save: building the 832 rows of the person list, sorting them by
-// each kind of column, and loading the person editor with every person selected.
+// each kind of column, and loading the person editor with every person selected; with the
+// editor built, the same for the table view's model.
 
 #include <benchmark/benchmark.h>
 
@@ -12,8 +13,15 @@
 
 #include "charset/char_table.h"
 #include "model/game_file.h"
+#include "ui/persons/logic/corps_rows.h"
 #include "ui/persons/logic/person_editor.h"
 #include "ui/persons/logic/person_list.h"
+#ifdef KALDUR_BENCH_GUI_MODEL
+#include <QItemSelectionModel>
+#include <QStringList>
+
+#include "ui/persons/person_table_model.h"
+#endif
 
 namespace {
 
@@ -48,8 +56,7 @@ struct DemoGame {
       else Names.push_back(special.at(p - kFirstSpecialPerson));
     }
     Names.push_back("无");
-    for (int c = 0; c < kCorpsCount; ++c)
-      if (State->Corps.Force[c] != kNoSlot) CorpsRows.push_back(Names[State->Corps.Leader[c] % kPersonCount] + "=1=");
+    CorpsRows = CorpsRowTexts(*State, Names);
   }
   PersonListSources Sources() const { return {Names, CorpsRows}; }
 };
@@ -66,19 +73,13 @@ void BM_BuildPersonRows(benchmark::State& st) {
 BENCHMARK(BM_BuildPersonRows)->Unit(benchmark::kMicrosecond);
 
 // One column of each kind: 编号, 姓名 (GBK text), 统率 (number), 身份 (stored value, reverse).
-void BM_SortPersonRows(benchmark::State& st) {
+void BM_SortedRowOrder(benchmark::State& st) {
   auto& game = Game();
-  const auto built = BuildPersonRows(*game.State, game.Editor, game.Sources());
+  const auto rows = BuildPersonRows(*game.State, game.Editor, game.Sources());
   const SortKey key{static_cast<int>(st.range(0)), st.range(1) != 0};
-  for (auto _ : st) {
-    st.PauseTiming();
-    auto rows = built;
-    st.ResumeTiming();
-    SortPersonRows(rows, key);
-    benchmark::DoNotOptimize(rows.data());
-  }
+  for (auto _ : st) benchmark::DoNotOptimize(SortedRowOrder(rows, key));
 }
-BENCHMARK(BM_SortPersonRows)
+BENCHMARK(BM_SortedRowOrder)
     ->ArgNames({"column", "ascending"})
     ->Args({0, 0})
     ->Args({1, 1})
@@ -102,5 +103,39 @@ void BM_ConfirmEditorOnEveryPerson(benchmark::State& st) {
   for (auto _ : st) benchmark::DoNotOptimize(ConfirmPersonPage(form, *game.State, game.Editor));
 }
 BENCHMARK(BM_ConfirmEditorOnEveryPerson)->Unit(benchmark::kMicrosecond);
+
+#ifdef KALDUR_BENCH_GUI_MODEL
+// What "刷新" does for the table view: the names taken from the selector list's texts, the rows
+// built, the model reset.
+void BM_RebuildPersonTableModel(benchmark::State& st) {
+  auto& game = Game();
+  QStringList shown;
+  for (const std::string& name : game.Names) shown.append(QString::fromStdString(name));
+  PersonTableModel model;
+  for (auto _ : st) {
+    std::vector<std::string> names(shown.size());
+    for (int n = 0; n < shown.size(); ++n) names[n] = shown[n].toStdString();
+    const auto corps = CorpsRowTexts(*game.State, names);
+    model.Rebuild(BuildPersonRows(*game.State, game.Editor, {names, corps}));
+  }
+}
+BENCHMARK(BM_RebuildPersonTableModel)->Unit(benchmark::kMicrosecond);
+
+// A header click on the table view's model, with 100 rows selected whose selection moves along.
+void BM_SortPersonTableModel(benchmark::State& st) {
+  auto& game = Game();
+  PersonTableModel model;
+  model.Rebuild(BuildPersonRows(*game.State, game.Editor, game.Sources()));
+  QItemSelectionModel selection(&model);
+  for (int row = 0; row < 100; ++row)
+    selection.select(model.index(row * 8, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  bool ascending = false;
+  for (auto _ : st) {
+    model.Sort({static_cast<int>(st.range(0)), ascending});
+    ascending = !ascending;
+  }
+}
+BENCHMARK(BM_SortPersonTableModel)->ArgName("column")->Arg(0)->Arg(1)->Arg(3)->Arg(14)->Unit(benchmark::kMicrosecond);
+#endif
 
 }  // namespace

@@ -101,14 +101,11 @@ TEST(PersonList, HeaderClicksSetTheSortColumnAndDirection) {
 }
 
 std::vector<int> SortedPersons(PersonGame& game, std::initializer_list<int> clicks) {
-  auto rows = BuildPersonRows(game.State, game.Editor, game.Sources());
+  const auto rows = BuildPersonRows(game.State, game.Editor, game.Sources());
   SortKey key{0, false};
-  for (int column : clicks) {
-    key = ClickedSort(key, column);
-    SortPersonRows(rows, key);
-  }
+  for (int column : clicks) key = ClickedSort(key, column);
   std::vector<int> persons;
-  for (const auto& row : rows) persons.push_back(row.Person);
+  for (const int row : SortedRowOrder(rows, key)) persons.push_back(rows[row].Person);
   return persons;
 }
 

@@ -1,10 +1,14 @@
 #pragma once
-// The person search page (TabSheet1): the person list, its filter and the relation picks.
-// So far it is empty; its controls, lists and load action are still to come.
+// The person search page (TabSheet1): the person list `ListView_Prsn` with its search boxes and
+// header sorting. Its selected rows are the person editor's edit set, and during a relation
+// pick its double-click hands the chosen person back.
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "ui/editor_page.h"
+#include "ui/persons/person_table_model.h"
 
 namespace Ui {
 class PersonSearchPage;
@@ -19,8 +23,29 @@ class PersonSearchPage final : public EditorPage {
   explicit PersonSearchPage(PageContext& context, QWidget* parent = nullptr);
   ~PersonSearchPage() override;
 
+  void Plug(LoadPipeline& pipeline) override;
+  void PageShown() override;  // TabSheet1Show: keeps a pending pick
+
+  // The persons of the selected rows, and the first of them in list order.
+  std::vector<int> SelectedPersons() const;
+  std::optional<int> FirstSelectedPerson() const;
+  int SelectedRowCount() const;
+  // Selects the row of `person` and no other (none if it has no row).
+  void SelectOnly(int person);
+
+  void BuildList();  // also "刷新"
+  void Btn_ReSearchClick();
+  void Btn_SelectAllClick();
+  void Btn_GoClick();  // also the list's double-click
+  void ListView_PrsnColumnClick(int column);
+
+  const PersonTableModel& Model() const { return model_; }
+
  private:
+  void ResetSearchBoxes();
+
   std::unique_ptr<Ui::PersonSearchPage> ui_;
+  PersonTableModel model_;
 };
 
 }  // namespace kaldur

@@ -1,10 +1,12 @@
 #pragma once
-// The player page (TabSheet7): the person the player leads, money, experience, records, date.
-// So far it holds only its person selectors; its lists and load action are still to come.
+// The player page (TabSheet7): the person the player leads, money, experience, records, the
+// date and the spies order, over the page logic's player form.
 
 #include <memory>
+#include <optional>
 
 #include "ui/editor_page.h"
+#include "ui/persons/logic/player_page.h"
 
 namespace Ui {
 class PlayerPage;
@@ -19,7 +21,20 @@ class PlayerPage final : public EditorPage {
   explicit PlayerPage(PageContext& context, QWidget* parent = nullptr);
   ~PlayerPage() override;
 
+  void Plug(LoadPipeline& pipeline) override;
+
+  void LoadPage();  // "撤销修改", and last after every file load
+  void Btn_ConfirmClick();
+  void Btn_TimeBackClick();
+  void Button2Click();
+  void ComboBox_PlayerChange(int entry);
+  void Label_PlayerDblClick();
+
  private:
+  persons::PlayerForm ReadForm() const;
+  void ShowForm(const persons::PlayerForm& form);
+  void ShowPortrait(std::optional<int> face);
+
   std::unique_ptr<Ui::PlayerPage> ui_;
 };
 

@@ -145,13 +145,6 @@ std::vector<int> SortedRowOrder(const std::vector<PersonRow>& rows, SortKey key)
   return order;
 }
 
-void SortPersonRows(std::vector<PersonRow>& rows, SortKey key) {
-  std::vector<PersonRow> sorted;
-  sorted.reserve(rows.size());
-  for (const int i : SortedRowOrder(rows, key)) sorted.push_back(std::move(rows[i]));
-  rows = std::move(sorted);
-}
-
 SortKey ClickedSort(SortKey current, int column) {
   if (column == current.Column) return {column, !current.Ascending};
   return {column, PersonColumns()[column].FirstClickAscending};

@@ -61,8 +61,6 @@ int CompareFoldedBytes(std::string_view a, std::string_view b);
 // The rows' order for a sort column and direction, as indexes into `rows`; the GBK forms of a
 // text column's cells are made once for the sort. Rows that compare equal keep their order.
 std::vector<int> SortedRowOrder(const std::vector<PersonRow>& rows, SortKey key);
-// The same, moving the rows themselves.
-void SortPersonRows(std::vector<PersonRow>& rows, SortKey key);
 
 // A click on a column header: the sort column flips its direction; another column becomes
 // the sort column with its first-click direction.
