@@ -49,7 +49,7 @@ struct DemoGame {
     ReadGameFile(*State, fs::path(KALDUR_DEMO_DIR) / "Save001.kaldur", FileKind::Save);
     Editor.Kind = FileKind::Save;
     const auto historical = RosterNames("historical-names.txt");
-    const auto special = RosterNames("special-names.txt");
+    const auto special = RosterNames("extra-names.txt");
     for (int p = 0; p < kPersonCount; ++p) {
       if (p < kFirstCreatedPerson) Names.push_back(historical.at(p));
       else if (p < kFirstSpecialPerson) Names.push_back("新" + std::to_string(p - kFirstCreatedPerson));

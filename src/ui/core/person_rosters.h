@@ -25,7 +25,7 @@ struct RosterFile {
 inline const std::array<RosterFile, 3> kRosterFiles{{
     {"historical-names.txt", 650, &PersonRosters::Historical},
     {"plain-names.txt", 305, &PersonRosters::Plain},
-    {"special-names.txt", 72, &PersonRosters::Special},
+    {"extra-names.txt", 72, &PersonRosters::Special},
 }};
 
 struct LoadedRosters {
