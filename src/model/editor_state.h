@@ -26,9 +26,10 @@ enum class PersonPickMode : int {
   CorpsLeader = 12,
 };
 
+// Every report list starts on column 0 with the ascending flag off; loading a file keeps it.
 struct SortKey {
   int Column = 0;
-  bool Ascending = true;
+  bool Ascending = false;
 };
 
 // The report lists that keep a sort state.

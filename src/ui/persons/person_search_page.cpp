@@ -36,7 +36,6 @@ std::vector<std::string> PlainNames(const PageContext& context) {
 PersonSearchPage::PersonSearchPage(PageContext& context, QWidget* parent)
     : EditorPage(context, parent), ui_(std::make_unique<Ui::PersonSearchPage>()), model_(this) {
   ui_->setupUi(this);
-  PersonSort(context_.Editor) = {0, false};  // the list starts by number, descending flag
   ui_->ListView_Prsn->setModel(&model_);
   QHeaderView* header = ui_->ListView_Prsn->horizontalHeader();
   header->setDefaultSectionSize(kDefaultColumnWidth);
