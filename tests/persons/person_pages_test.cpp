@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +35,7 @@ class PersonPagesTest : public EditorWindowTest {
   QString CurrentTab() const { return pages_->currentWidget()->objectName(); }
   GameState& Game() { return window_->Game(); }
 
+  // A double-click as the mouse gives it: press, release, double-click, release.
   void DoubleClickRowOf(int person) {
     const int row = Model().RowOf(person);
     ASSERT_GE(row, 0);
@@ -42,6 +44,15 @@ class PersonPagesTest : public EditorWindowTest {
     const QPoint at = list_->visualRect(index).center();
     QTest::mouseClick(list_->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list_->viewport(), Qt::LeftButton, {}, at);
+  }
+
+  void SelectPersons(std::initializer_list<int> persons) {
+    QItemSelection selection;
+    for (int person : persons) {
+      const int row = Model().RowOf(person);
+      selection.select(Model().index(row, 0), Model().index(row, Model().columnCount() - 1));
+    }
+    list_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
   }
 
   void ClickHeader(int column) {
@@ -85,6 +96,49 @@ TEST_F(PersonPagesTest, FatherPickByDoubleClicksKeepsWhatWasTyped) {
 
   pages_->setCurrentWidget(Find<QWidget>("TabSheet1"));
   EXPECT_EQ(Find<QPushButton>("Btn_Go")->text(), "修改此人-->");
+}
+
+// A double-click on one of several selected rows keeps them all: the editor opens on the
+// whole selection, and a pick takes the first of them in list order.
+TEST_F(PersonPagesTest, DoubleClickOnOneOfSeveralSelectedRowsKeepsThemAll) {
+  const struct {
+    const char* What;
+    const char* StartLabel;  // none: an ordinary double-click that opens the editor
+  } cases[] = {{"open the editor", nullptr}, {"father pick", "Label_Father"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    pages_->setCurrentWidget(Find<QWidget>("TabSheet2"));
+    const int person = window_->Editor().CurrentPerson;
+    if (c.StartLabel) QTest::mouseDClick(Find<QLabel>(c.StartLabel), Qt::LeftButton);
+    pages_->setCurrentWidget(Find<QWidget>("TabSheet1"));
+    SelectPersons({30, 31, 32});
+    DoubleClickRowOf(31);
+    EXPECT_EQ(CurrentTab(), "TabSheet2");
+    if (c.StartLabel) {
+      EXPECT_EQ(Find<QComboBox>("ComboBox_Father")->currentIndex(), 30);
+      EXPECT_EQ(window_->Editor().CurrentPerson, person);
+    } else {
+      EXPECT_TRUE(Find<QGroupBox>("GroupBox_CurPrsn")->title().endsWith(QStringLiteral("等共3人")));
+      EXPECT_EQ(window_->Editor().CurrentPerson, 30);
+      for (int p : {30, 31, 32}) EXPECT_TRUE(window_->Editor().SelectedPersons[p]) << p;
+    }
+  }
+}
+
+// "全部技能" checks the 42 skill boxes and nothing else: the siege weapons' "全选" stays.
+TEST_F(PersonPagesTest, BatchButtonsChangeOnlyTheirOwnBoxes) {
+  pages_->setCurrentWidget(Find<QWidget>("TabSheet2"));
+  QTest::mouseClick(Find<QCheckBox>("CB_SBAll"), Qt::LeftButton);
+  ASSERT_TRUE(Find<QCheckBox>("CB_SBAll")->isChecked());
+  for (const char* button : {"Btn_AllSkills", "Btn_BT", "Button_LongLongLife", "Btn_AllFriend"}) {
+    SCOPED_TRACE(button);
+    QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton);
+    EXPECT_TRUE(Find<QCheckBox>("CB_SBAll")->isChecked());
+    EXPECT_EQ(Find<QCheckBox>("CB_SB7")->checkState(), Qt::Checked);
+  }
+  EXPECT_EQ(Find<QCheckBox>("CB_S57")->checkState(), Qt::Checked);
+  QTest::mouseClick(Find<QPushButton>("Btn_MCancel"), Qt::LeftButton);  // a load unchecks it
+  EXPECT_FALSE(Find<QCheckBox>("CB_SBAll")->isChecked());
 }
 
 TEST_F(PersonPagesTest, PlayerPickSetsThePlayerSelector) {

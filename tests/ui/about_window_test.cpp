@@ -41,6 +41,27 @@ TEST_F(AboutWindowTest, ShowsItsCaptionAtItsSize) {
   EXPECT_EQ(Label("Label35")->text(), QStringLiteral("。。。单击或安任意键进入修改。。。"));
 }
 
+TEST_F(AboutWindowTest, TheOtherColouredTextsKeepTheirLooks) {
+  const struct {
+    const char* Name;
+    QRgb Colour;
+    bool Bold;
+    int PixelSize;  // -1: the window's own size
+  } texts[] = {{"Label_Title", 0x800080, true, 24},       {"Label_Version", 0x800080, true, -1},
+               {"Label_AuthorName", 0x800080, true, -1},  {"Label_Feature1", 0xFF0000, false, -1},
+               {"Label_Feature2", 0xFF0000, false, -1},   {"Label_Helper1", 0x0000FF, false, -1},
+               {"Label_Helper2", 0x0000FF, false, -1},    {"Label35", 0x808080, true, -1}};
+  for (const auto& text : texts) {
+    SCOPED_TRACE(text.Name);
+    QLabel* label = Label(text.Name);
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(text.Colour));
+    EXPECT_EQ(label->font().bold(), text.Bold);
+    if (text.PixelSize > 0) EXPECT_EQ(label->font().pixelSize(), text.PixelSize);
+    else EXPECT_EQ(label->font().pointSizeF(), about_.font().pointSizeF());
+  }
+  EXPECT_EQ(Label("Label_Edition")->text(), QStringLiteral("简体&繁体版"));
+}
+
 TEST_F(AboutWindowTest, LinksAreBoldInTheirColoursAndUnderlinedWhileHovered) {
   const struct {
     const char* Name;

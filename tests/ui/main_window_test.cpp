@@ -1,6 +1,10 @@
 // The main window's frame and its file workflow: start-up state, open, reload, save, close.
 
+#include <functional>
+
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QMenu>
 #include <QTabBar>
@@ -99,6 +103,48 @@ TEST_F(MainWindowTest, MenusCarryTheirItemsAndShortcuts) {
   for (const auto& menu : menus) EXPECT_EQ(Find<QMenu>(menu.Name)->title(), QString::fromUtf8(menu.Title));
 }
 
+// The menu commands through their shortcuts, as a user with the focus in a page presses them.
+class MenuShortcutTest : public EditorWindowTest {
+ protected:
+  void SetUp() override {
+    window_->SkipGreeting();
+    window_->show();
+    QApplication::setActiveWindow(window_.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    auto* box = Find<QComboBox>("ComboBox_CityMayor");
+    box->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->hasFocus(); }));
+  }
+};
+
+TEST_F(MenuShortcutTest, EachShortcutRunsItsCommand) {
+  const QString path = CopyDemoFile(folder_, "Save001.kaldur");
+  window_->OpenFile(path);
+  window_->Game().PlayerState.Gold = 999;
+  window_->MarkModified();
+
+  // In this order: the save writes 999, the reload then reads it back over a later change.
+  const struct {
+    Qt::Key Key;
+    QStringList Shown;
+    std::function<void()> Check;
+  } cases[] = {
+      {Qt::Key_O, {"open"}, [&] { EXPECT_EQ(window_->Game().PlayerState.Gold, 999u); }},
+      {Qt::Key_S, {}, [&] { EXPECT_EQ(GoldInFile(path), 999u); window_->Game().PlayerState.Gold = 1; }},
+      {Qt::Key_R, {}, [&] { EXPECT_EQ(window_->Game().PlayerState.Gold, 999u); }},
+      {Qt::Key_H, {"about"}, [] {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QKeySequence(c.Key).toString().toStdString());
+    dialogs_->Log.clear();
+    dialogs_->OpenAnswers = {std::nullopt};
+    QTest::keyClick(QApplication::focusWidget(), c.Key, Qt::ControlModifier);
+    EXPECT_EQ(dialogs_->Log, c.Shown);
+    c.Check();
+  }
+  EXPECT_TRUE(window_->isVisible());
+}
+
 TEST_F(MainWindowTest, OpeningTitlesTheWindowWithTheKindAndBareName) {
   const struct {
     const char* File;
@@ -188,18 +234,46 @@ TEST_F(MainWindowTest, SaveWritesTheFileAfterABackup) {
 }
 
 TEST_F(MainWindowTest, FileErrorsAreShownNamingTheFile) {
-  // A save cut short: read as far as it goes, but never written.
-  const QString shortSave = folder_.filePath("Save009.kaldur");
-  {
-    QFile file(shortSave);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(Bytes(QStringLiteral(KALDUR_DEMO_DIR "/Save001.kaldur")).left(1000));
+  // Files that are read but never written: the message names the file (and the size that stops
+  // it); no backup is made and the file keeps its bytes.
+  const struct {
+    const char* File;
+    std::function<void(const QString&)> Make;
+    const char* AlsoNamed;
+  } unsaveable[] = {
+      {"Save009.kaldur",  // cut short: read as far as it goes
+       [](const QString& path) {
+         QFile file(path);
+         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+         file.write("0123456789");
+       },
+       "10 字节"},
+      {"Save008.kaldur",  // read-only
+       [this](const QString&) {
+         QFile::setPermissions(CopyDemoFile(folder_, "Save001.kaldur", "Save008.kaldur"), QFile::ReadOwner);
+       },
+       "只读"},
+  };
+  for (const auto& c : unsaveable) {
+    SCOPED_TRACE(c.File);
+    const QString path = folder_.filePath(QString::fromUtf8(c.File));
+    c.Make(path);
+    const QByteArray before = Bytes(path);
+    OpenThroughDialog(path);
+    EXPECT_EQ(window_->windowTitle(), kSavePrefix + c.File);
+    window_->Game().PlayerState.Gold = 4242;
+    window_->MarkModified();
+    dialogs_->Log.clear();
+
+    window_->Menu_SaveClick();
+    ASSERT_EQ(dialogs_->Log.size(), 1);
+    EXPECT_TRUE(dialogs_->Log[0].contains(c.File)) << dialogs_->Log[0].toStdString();
+    EXPECT_TRUE(dialogs_->Log[0].contains(QString::fromUtf8(c.AlsoNamed))) << dialogs_->Log[0].toStdString();
+    EXPECT_FALSE(QFile::exists(path + ".bak"));
+    EXPECT_EQ(Bytes(path), before);
+    EXPECT_TRUE(window_->IsModified());
+    window_->R1Click();  // drops the change
   }
-  OpenThroughDialog(shortSave);
-  window_->Menu_SaveClick();
-  ASSERT_EQ(dialogs_->Log.size(), 2);
-  EXPECT_TRUE(dialogs_->Log[1].contains("Save009.kaldur")) << dialogs_->Log[1].toStdString();
-  EXPECT_FALSE(QFile::exists(shortSave + ".bak"));
 
   // A file that is not there: its name in the message, no second dialog, the title kept.
   dialogs_->Log.clear();

@@ -137,5 +137,36 @@ TEST_F(WindowSelectorsTest, EntriesBeforeAndAfterLoadingTheDemoGame) {
     EXPECT_EQ(Find<QComboBox>(c.Box)->itemText(c.Entry), c.AfterSave) << c.Box << " " << c.Entry;
 }
 
+// Each box by the family its page shows: the plain boxes start with bare names and gain the
+// "n." prefix only for the self-created persons the load rewrites, numbered from 0.
+TEST_F(WindowSelectorsTest, EveryBoxShowsItsFamilysEntries) {
+  enum Kind { Name, Plain, Numbered };
+  const std::pair<const char*, Kind> boxes[] = {
+      {"ComboBox_Name", Name},           {"ComboBox_Player", Plain},        {"ComboBox_CurPrsn", Plain},
+      {"ComboBox_ItemOwner", Plain},     {"ComboBox_ForceKing", Plain},     {"ComboBox_GroupLeader", Plain},
+      {"ComboBox_CityMayor", Numbered},  {"ComboBox_Family", Numbered},     {"ComboBox_Father", Numbered},
+      {"ComboBox_Mother", Numbered},     {"ComboBox_Another", Numbered},    {"ComboBox_Brother", Numbered},
+      {"ComboBox_Enemy", Numbered},      {"ComboBox_ArmyLeader", Numbered},
+  };
+  const auto& rosters = BuiltInRosters();
+  // Entries 0, 305, 655 (a slot the demo save leaves unnamed) and 760.
+  const auto texts = [&](Kind kind, bool loaded) {
+    const QString unnamed = loaded ? QStringLiteral("新5") : QStringLiteral("新6");
+    if (kind == Numbered)
+      return QStringList{"0." + rosters.Historical[0], "305." + rosters.Historical[305], "655." + unnamed,
+                         "760." + rosters.Special[0]};
+    return QStringList{rosters.Plain[0], "--", kind == Plain && loaded ? "655." + unnamed : unnamed, rosters.Special[0]};
+  };
+  const int entries[] = {0, 305, 655, 760};
+  const auto shown = [&](const char* box) {
+    QStringList list;
+    for (int entry : entries) list << Find<QComboBox>(box)->itemText(entry);
+    return list;
+  };
+  for (const auto& [box, kind] : boxes) EXPECT_EQ(shown(box), texts(kind, false)) << box;
+  window_->OpenFile(CopyDemoFile(folder_, "Save001.kaldur"));
+  for (const auto& [box, kind] : boxes) EXPECT_EQ(shown(box), texts(kind, true)) << box;
+}
+
 }  // namespace
 }  // namespace kaldur

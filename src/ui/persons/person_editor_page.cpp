@@ -83,6 +83,7 @@ void PersonEditorPage::LoadPage() {
   const auto& numbered = context_.Selectors.Of(SelectorFamily::Numbered);
   ui_->GroupBox_CurPrsn->setTitle(
       Qt8(PersonGroupCaption(Utf8(numbered.Entry(shown_.CurrentPerson)), shown_.EditSetSize)));
+  ui_->CB_SBAll->setChecked(false);  // a load starts with "全选" off; the batch buttons leave it
   ShowForm(shown_);
   ShowFace(context_.Game.Person.Face[shown_.CurrentPerson]);
 }
@@ -190,7 +191,6 @@ void PersonEditorPage::ShowForm(const PersonForm& form) {
   for (const EditField& edit : PersonEdits()) Control<QLineEdit>(this, edit.Control)->setText(Qt8(form.Edit(edit.Control)));
   for (const EditField& edit : TroopEdits()) Control<QLineEdit>(this, edit.Control)->setText(Qt8(form.Edit(edit.Control)));
   for (const BitBox& box : SkillBoxes()) SetCheck(Control<QCheckBox>(this, box.Control), form.Box(box.Control));
-  ui_->CB_SBAll->setChecked(false);
   for (const BitBox& box : WeaponBoxes()) SetCheck(Control<QCheckBox>(this, box.Control), form.Box(box.Control));
 }
 

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include "ui/persons/logic/corps_rows.h"
@@ -44,6 +45,7 @@ PersonSearchPage::PersonSearchPage(PageContext& context, QWidget* parent)
   header->setSectionsClickable(true);
   ui_->ListView_Prsn->verticalHeader()->setDefaultSectionSize(ui_->ListView_Prsn->fontMetrics().height() + 4);
 
+  ui_->ListView_Prsn->viewport()->installEventFilter(this);
   connect(header, &QHeaderView::sectionClicked, this, &PersonSearchPage::ListView_PrsnColumnClick);
   connect(ui_->ListView_Prsn, &QAbstractItemView::doubleClicked, this, &PersonSearchPage::Btn_GoClick);
   connect(ui_->ListView_Prsn->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -144,6 +146,31 @@ void PersonSearchPage::ListView_PrsnColumnClick(int column) {
   QHeaderView* header = ui_->ListView_Prsn->horizontalHeader();
   header->setSortIndicatorShown(true);
   header->setSortIndicator(column, key.Ascending != reverse ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+bool PersonSearchPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != ui_->ListView_Prsn->viewport()) return EditorPage::eventFilter(watched, event);
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+      QItemSelectionModel* selection = ui_->ListView_Prsn->selectionModel();
+      const int row = ui_->ListView_Prsn->indexAt(mouse->position().toPoint()).row();
+      const bool onOneOfSeveral = mouse->button() == Qt::LeftButton && mouse->modifiers() == Qt::NoModifier &&
+                                  row >= 0 && selection->isRowSelected(row) && SelectedRowCount() > 1;
+      clickedSelectedRow_ = onOneOfSeveral ? row : -1;
+      selectionBeforeClick_ = onOneOfSeveral ? selection->selection() : QItemSelection();
+      break;
+    }
+    case QEvent::MouseButtonDblClick:
+      if (clickedSelectedRow_ >= 0 &&
+          ui_->ListView_Prsn->indexAt(mouse->position().toPoint()).row() == clickedSelectedRow_)
+        ui_->ListView_Prsn->selectionModel()->select(selectionBeforeClick_, QItemSelectionModel::ClearAndSelect);
+      clickedSelectedRow_ = -1;
+      selectionBeforeClick_.clear();
+      break;
+    default: break;
+  }
+  return false;
 }
 
 void PersonSearchPage::ResetSearchBoxes() {

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include <QItemSelection>
+
 #include "ui/editor_page.h"
 #include "ui/persons/person_table_model.h"
 
@@ -41,11 +43,18 @@ class PersonSearchPage final : public EditorPage {
 
   const PersonTableModel& Model() const { return model_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void ResetSearchBoxes();
 
   std::unique_ptr<Ui::PersonSearchPage> ui_;
   PersonTableModel model_;
+  // The selection a click on one of several selected rows narrowed to that row; a double-click
+  // on the same row brings it back, so that it acts on all of them.
+  QItemSelection selectionBeforeClick_;
+  int clickedSelectedRow_ = -1;
 };
 
 }  // namespace kaldur
