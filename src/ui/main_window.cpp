@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <array>
+#include <memory>
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -162,8 +163,18 @@ void TForm_Main::Menu_OpenClick() {
 }
 
 void TForm_Main::OpenFile(const QString& path) {
+  // A save or scenario that cannot be read changes nothing: the open file keeps its pages, its
+  // title and its unsaved changes, and nothing is asked about them.
+  const std::string file = QFile::encodeName(path).toStdString();
+  if (const FileKind kind = FileKindOf(file); kind != FileKind::None) {
+    auto probe = std::make_unique<GameState>();
+    if (const ReadResult result = ReadGameFile(*probe, file, kind); !result.Ok) {
+      dialogs_->ShowMessage(QString::fromStdString(result.Message));
+      return;
+    }
+  }
   if (!SettleUnsavedChanges()) return;
-  editor_.FileName = QFile::encodeName(path).toStdString();
+  editor_.FileName = file;
   editor_.Kind = FileKindOf(editor_.FileName);
   Reset();
   if (ReadFile()) setWindowTitle(TitleAfterLoad(editor_.Kind, editor_.FileName));

@@ -345,6 +345,23 @@ TEST_F(MainWindowTest, OpeningAnotherFileWithUnsavedChangesAsks) {
   EXPECT_EQ(dialogs_->Log, QStringList({"open", "open", "unsaved:Save001.kaldur", "open", "unsaved:Save001.kaldur"}));
 }
 
+TEST_F(MainWindowTest, AFileThatCannotBeReadLeavesTheOpenFileAsItWas) {
+  const QString first = CopyDemoFile(folder_, "Save001.kaldur");
+  OpenThroughDialog(first);
+  window_->Game().PlayerState.Gold = 5;
+  window_->MarkModified();
+  const QString missing = folder_.filePath("Save404.kaldur");
+
+  OpenThroughDialog(missing);
+  ASSERT_EQ(dialogs_->Log.size(), 3);
+  EXPECT_TRUE(dialogs_->Log.last().startsWith("message:")) << dialogs_->Log.last().toStdString();
+  EXPECT_TRUE(dialogs_->Log.last().contains(missing)) << dialogs_->Log.last().toStdString();
+  EXPECT_EQ(window_->windowTitle(), kSavePrefix + "Save001.kaldur");
+  EXPECT_EQ(QString::fromStdString(window_->Editor().FileName), first);
+  EXPECT_EQ(window_->Game().PlayerState.Gold, 5u);
+  EXPECT_TRUE(window_->IsModified());
+}
+
 TEST_F(MainWindowTest, ChangesWithoutALoadedFileNeedNoSaving) {
   window_->Game().PlayerState.Gold = 5;
   window_->MarkModified();
