@@ -133,7 +133,12 @@ void PersonSearchPage::Btn_GoClick() {
   const auto finished = FinishPick(context_.Editor, FirstSelectedPerson());
   if (!finished) return;  // no row selected: the pick goes on
   context_.ShowPage(finished->Target->Page);
-  Control<QComboBox>(window(), finished->Target->Selector)->setCurrentIndex(finished->Person);
+  auto* selector = Control<QComboBox>(window(), finished->Target->Selector);
+  const bool unchanged = selector->currentIndex() == finished->Person;
+  selector->setCurrentIndex(finished->Person);
+  // The player page shows the chosen player's portrait from its change handler, which runs
+  // after a pick even when the person handed back is the one already shown.
+  if (finished->Target->RunsChangeHandler && unchanged) emit selector->currentIndexChanged(finished->Person);
 }
 
 void PersonSearchPage::ListView_PrsnColumnClick(int column) {
