@@ -1,10 +1,9 @@
 #include "ui/core/person_selectors.h"
 
-#include <cstring>
 #include <string>
 
-#include "charset/char_table.h"
 #include "charset/gbk_text.h"
+#include "charset/japanese_names.h"
 
 namespace kaldur {
 
@@ -15,15 +14,6 @@ const QString kNewPersonText = QStringLiteral("新");
 const QString kUnnamedText = QStringLiteral("--");
 
 QString Numbered(int person, const QString& name) { return QString::number(person) + u'.' + name; }
-
-// One name field, copied into a buffer of our own (one byte longer, so that a field without its
-// NUL still ends) and converted there.
-std::string ConvertedNameField(const Block<kNameBytes>& field) {
-  std::array<char, kNameBytes + 1> text{};
-  std::memcpy(text.data(), field.data(), kNameBytes);
-  Big5ToGbk(text.data(), text.size());
-  return std::string(text.data());
-}
 
 }  // namespace
 
@@ -47,8 +37,7 @@ QStringList StartEntries(SelectorFamily family, const PersonRosters& rosters) {
 }
 
 QString CreatedPersonName(const GameState& game, int person) {
-  const std::string gbk =
-      ConvertedNameField(game.Person.Surname[person]) + ConvertedNameField(game.Person.GivenName[person]);
+  const std::string gbk = NameFieldToGbk(game.Person.Surname[person]) + NameFieldToGbk(game.Person.GivenName[person]);
   const std::u32string text = GbkToUnicode(gbk);
   return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
 }
