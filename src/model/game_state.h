@@ -20,6 +20,9 @@ inline constexpr int kItemCount = 200;
 inline constexpr int kFirstCreatedPerson = 650;  // self-created persons 650..759
 inline constexpr int kLastCreatedPerson = 759;
 inline constexpr int kFirstSpecialPerson = 760;  // special persons 760..831
+inline constexpr bool IsCreatedPerson(int person) {
+  return person >= kFirstCreatedPerson && person <= kLastCreatedPerson;
+}
 
 // Sentinels.
 inline constexpr uint16_t kNoPerson = 0xFFFF;  // any person reference of 832 or more is none
