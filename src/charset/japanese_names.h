@@ -12,7 +12,6 @@
 
 namespace kaldur {
 
-
 // The three name fields in the order the name boxes show them: surname, given name, courtesy name.
 inline constexpr std::array<Column<Block<kNameBytes>, kPersonCount> PersonTable::*, 3> kNameFields = {
     &PersonTable::Surname, &PersonTable::GivenName, &PersonTable::CourtesyName};
