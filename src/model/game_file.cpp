@@ -198,10 +198,6 @@ std::optional<std::string> WriteRefusal(FileKind kind, std::uintmax_t size, cons
   return std::nullopt;
 }
 
-std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path, std::string* error) {
-  return ReadFileBytes(path, error);
-}
-
 ReadResult ReadGameFile(GameState& state, const std::filesystem::path& path, FileKind kind) {
   ReadResult result;
   if (path.empty() || kind == FileKind::None) {

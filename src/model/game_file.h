@@ -6,7 +6,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <vector>
 
 #include "model/file_kind.h"
 #include "model/game_state.h"
@@ -51,8 +50,5 @@ void PatchGameBytes(const GameState& state, std::span<uint8_t> file, FileKind ki
 // Why a file of this kind and size must not be written, if it must not: the editor never writes
 // past the end of a file nor into a save whose layout it does not know.
 std::optional<std::string> WriteRefusal(FileKind kind, std::uintmax_t size, const std::string& name);
-
-// Whole-file helpers.
-std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path, std::string* error);
 
 }  // namespace kaldur
