@@ -244,7 +244,6 @@ WriteResult WriteGameFile(const GameState& state, const std::filesystem::path& p
     result.Message = "无法建立备份" + Quoted(backup) + "，文件未保存：" + error;
     return result;
   }
-  result.BackupMade = true;
   PatchGameBytes(state, *bytes, kind, options);
   if (!ReplaceFileAtomically(path, *bytes, path, &error)) {
     result.Message = "无法保存" + Quoted(path) + "，文件保持原样：" + error;

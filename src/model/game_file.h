@@ -28,7 +28,6 @@ struct WriteOptions {
 struct WriteResult {
   bool Ok = false;
   std::string Message;
-  bool BackupMade = false;
 };
 
 // Reads the file at `path` as `kind` (FileKindOf decides it for a path). Only the fields the
