@@ -1,7 +1,4 @@
 # Included by bench/CMakeLists.txt: the person pages' list building, sorting and editor load.
-if(NOT TARGET kaldur_person_logic)
-  add_subdirectory(${PROJECT_SOURCE_DIR}/src/ui/persons/logic ${PROJECT_BINARY_DIR}/src/ui/persons/logic)
-endif()
 add_executable(persons_bench ${CMAKE_CURRENT_LIST_DIR}/persons_bench.cpp)
 target_link_libraries(persons_bench PRIVATE kaldur_person_logic benchmark::benchmark_main)
 target_compile_definitions(persons_bench PRIVATE

@@ -31,6 +31,7 @@ inline constexpr uint16_t kNone16 = 0xFFFF;
 inline constexpr int16_t kNoLeader = -1;       // FieldArmy.Leader of a person who leads none
 
 inline constexpr int kNameBytes = 5;  // four text bytes and the terminating NUL
+inline constexpr int kSkillBytes = 6;  // a 48-bit skill set
 
 template <class T, int N> using Column = std::array<T, N>;
 template <int Bytes> using Block = std::array<uint8_t, Bytes>;
@@ -93,7 +94,7 @@ struct PersonTable {
   Column<uint8_t, kPersonCount> Righteousness{}, Recruitable{}, HiringCriterion{}, HanSupport{},
       Drinking{}, Interest{}, Greed{}, Temperament{}, StrategyScope{}, TaskAttitude{};
   Column<uint16_t, kPersonCount> Flag{};
-  Column<Block<6>, kPersonCount> Skills{};  // a 48-bit set, one bit per skill
+  Column<Block<kSkillBytes>, kPersonCount> Skills{};  // a 48-bit set, one bit per skill
   Column<uint8_t, kPersonCount> Facility{}, Health{}, LifeSpent{}, Intimacy{};
   // Name fields: the file holds them for the self-created persons 650..759 only.
   Column<Block<kNameBytes>, kPersonCount> Surname{}, GivenName{}, CourtesyName{};

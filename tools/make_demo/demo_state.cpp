@@ -205,7 +205,7 @@ void FillCities(GameState& s, Random& rnd) {
     s.City.DefenceGoal[c] = 2000;
     // Owned cities keep a garrison in their first units.
     if (s.City.Corps[c] == kNoSlot) continue;
-    for (int u = 20 * c; u < 20 * c + 3; ++u) {
+    for (int u = FirstUnitOfCity(c); u < FirstUnitOfCity(c) + 3; ++u) {
       s.Unit.Owner[u] = 0;
       s.Unit.TroopType[u] = static_cast<uint8_t>(rnd.Next(14));
       s.Unit.Soldiers[u] = static_cast<uint16_t>(rnd.Between(10, 50) * 100);

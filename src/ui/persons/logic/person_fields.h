@@ -58,7 +58,6 @@ inline constexpr int kPersonEditCount = 18;
 inline constexpr int kTroopEditCount = 3;
 inline constexpr int kSkillBoxCount = 42;
 inline constexpr int kWeaponBoxCount = 7;
-inline constexpr int kSkillBytes = 6;
 
 // Drop-downs in storing order: 军团, 所在, 自宅, 身份, 生死, 性别, 家族 ... 寿尽.
 const std::array<ComboField, kPersonComboCount>& PersonCombos();
