@@ -88,6 +88,7 @@ TEST(Writer, EditsChangeOnlyTheEditedFieldsBytes) {
     c.edit(*f.state);
     ASSERT_TRUE(f.Save().Ok);
     const auto changed = DifferingOffsets(f.Backup(), f.Now());
+    EXPECT_EQ(changed.empty(), c.bytes.empty()) << c.name << ": an edit of a held field must reach the file";
     for (const auto at : changed)
       EXPECT_NE(std::find(c.bytes.begin(), c.bytes.end(), at), c.bytes.end()) << c.name << ": byte " << at << " changed";
     EXPECT_EQ(f.Now().size(), f.original.size());
