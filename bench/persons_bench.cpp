@@ -13,14 +13,14 @@
 
 #include "charset/char_table.h"
 #include "model/game_file.h"
-#include "ui/persons/logic/corps_rows.h"
+#include "ui/kit/logic/shared_lists.h"
 #include "ui/persons/logic/person_editor.h"
 #include "ui/persons/logic/person_list.h"
 #ifdef KALDUR_BENCH_GUI_MODEL
 #include <QItemSelectionModel>
 #include <QStringList>
 
-#include "ui/persons/person_table_model.h"
+#include "ui/kit/report_table_model.h"
 #endif
 
 namespace {
@@ -28,6 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace kaldur;
 using namespace kaldur::persons;
+using namespace kaldur::kit;
 
 // The names of a roster file: its lines that are neither empty nor comments.
 std::vector<std::string> RosterNames(const char* file) {
@@ -43,6 +44,7 @@ struct DemoGame {
   EditorState Editor;
   std::vector<std::string> Names;  // the plain person-name list, 833 entries
   std::vector<std::string> CorpsRows;
+  std::vector<int> FieldArmyLeaders;
 
   DemoGame() {
     LoadCharTable();
@@ -57,6 +59,7 @@ struct DemoGame {
     }
     Names.push_back("无");
     CorpsRows = CorpsRowTexts(*State, Names);
+    FieldArmyLeaders = FieldArmyLeadersOf(*State);
   }
   PersonListSources Sources() const { return {Names, CorpsRows}; }
 };
@@ -77,7 +80,7 @@ void BM_SortedRowOrder(benchmark::State& st) {
   auto& game = Game();
   const auto rows = BuildPersonRows(*game.State, game.Editor, game.Sources());
   const SortKey key{static_cast<int>(st.range(0)), st.range(1) != 0};
-  for (auto _ : st) benchmark::DoNotOptimize(SortedRowOrder(rows, key));
+  for (auto _ : st) benchmark::DoNotOptimize(SortedRowOrder(PersonColumns(), rows, key));
 }
 BENCHMARK(BM_SortedRowOrder)
     ->ArgNames({"column", "ascending"})
@@ -91,7 +94,7 @@ void BM_LoadEditorWithEveryPerson(benchmark::State& st) {
   auto& game = Game();
   std::vector<int> everyone(kPersonCount);
   std::iota(everyone.begin(), everyone.end(), 0);
-  for (auto _ : st) benchmark::DoNotOptimize(LoadPersonPage(*game.State, game.Editor, everyone));
+  for (auto _ : st) benchmark::DoNotOptimize(LoadPersonPage(*game.State, game.Editor, everyone, game.FieldArmyLeaders));
 }
 BENCHMARK(BM_LoadEditorWithEveryPerson)->Unit(benchmark::kMicrosecond);
 
@@ -99,7 +102,7 @@ void BM_ConfirmEditorOnEveryPerson(benchmark::State& st) {
   auto& game = Game();
   std::vector<int> everyone(kPersonCount);
   std::iota(everyone.begin(), everyone.end(), 0);
-  const PersonForm form = *LoadPersonPage(*game.State, game.Editor, everyone);
+  const PersonForm form = *LoadPersonPage(*game.State, game.Editor, everyone, game.FieldArmyLeaders);
   for (auto _ : st) benchmark::DoNotOptimize(ConfirmPersonPage(form, *game.State, game.Editor));
 }
 BENCHMARK(BM_ConfirmEditorOnEveryPerson)->Unit(benchmark::kMicrosecond);
@@ -111,7 +114,7 @@ void BM_RebuildPersonTableModel(benchmark::State& st) {
   auto& game = Game();
   QStringList shown;
   for (const std::string& name : game.Names) shown.append(QString::fromStdString(name));
-  PersonTableModel model;
+  ReportTableModel model(PersonColumns(), nullptr);
   for (auto _ : st) {
     std::vector<std::string> names(shown.size());
     for (int n = 0; n < shown.size(); ++n) names[n] = shown[n].toStdString();
@@ -124,7 +127,7 @@ BENCHMARK(BM_RebuildPersonTableModel)->Unit(benchmark::kMicrosecond);
 // A header click on the table view's model, with 100 rows selected whose selection moves along.
 void BM_SortPersonTableModel(benchmark::State& st) {
   auto& game = Game();
-  PersonTableModel model;
+  ReportTableModel model(PersonColumns(), nullptr);
   model.Rebuild(BuildPersonRows(*game.State, game.Editor, game.Sources()));
   QItemSelectionModel selection(&model);
   for (int row = 0; row < 100; ++row)

@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -9,9 +10,11 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QStyle>
 
 #include "model/game_file.h"
 #include "ui/core/window_texts.h"
+#include "ui/kit/drop_downs.h"
 #include "ui/factions/armies_page.h"
 #include "ui/factions/cities_page.h"
 #include "ui/factions/forces_page.h"
@@ -33,20 +36,20 @@ EditorPage* Make(PageContext& context) {
 }
 
 struct PageSlot {
-  const char* Tab;
+  kit::PageId Id;
   EditorPage* (*Create)(PageContext&);
 };
 
-// Which page class fills which tab.
+// Which page class fills which page's tab.
 const std::array<PageSlot, 8> kPages{{
-    {"TabSheet7", Make<PlayerPage>},
-    {"TabSheet1", Make<PersonSearchPage>},
-    {"TabSheet2", Make<PersonEditorPage>},
-    {"TabSheet6", Make<ItemsPage>},
-    {"TabSheet4", Make<CitiesPage>},
-    {"TabSheet5", Make<ForcesPage>},
-    {"TabSheet8", Make<ArmiesPage>},
-    {"TabSheet3", Make<RegionsPage>},
+    {kit::PageId::Player, Make<PlayerPage>},
+    {kit::PageId::PersonSearch, Make<PersonSearchPage>},
+    {kit::PageId::PersonEditor, Make<PersonEditorPage>},
+    {kit::PageId::Items, Make<ItemsPage>},
+    {kit::PageId::Cities, Make<CitiesPage>},
+    {kit::PageId::Forces, Make<ForcesPage>},
+    {kit::PageId::Armies, Make<ArmiesPage>},
+    {kit::PageId::Regions, Make<RegionsPage>},
 }};
 
 // Enough characters for a name; the box does not measure all 833 entries to size itself.
@@ -59,12 +62,15 @@ TForm_Main::TForm_Main(const PersonRosters& rosters, std::unique_ptr<DialogServi
       ui_(std::make_unique<Ui::TForm_Main>()),
       selectors_(rosters),
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogService>(this)),
-      context_{game_, editor_, selectors_, *dialogs_, [this] { MarkModified(); },
-               [this](const char* tab) { ShowPage(tab); }} {
+      links_([this](kit::PageId page) { ShowPage(page); }, [this](kit::PageId page) { Page(page).LoadPage(); }),
+      context_{game_, editor_, selectors_, lists_, *dialogs_, links_, [this] { MarkModified(); }},
+      dropDownStyle_(kit::MakeDropDownLengthStyle()) {
   ui_->setupUi(this);
+  pipeline_.RefreshNewPersonNames = [this] { RefreshNewPersonNames(game_, selectors_); };
+  kit::PlugSharedListBuilders(pipeline_, game_, selectors_, lists_);
   CreatePages();
   AttachPersonSelectors();
-  pipeline_.RefreshNewPersonNames = [this] { RefreshNewPersonNames(game_, selectors_); };
+  kit::KeepDropDownLengths(this, dropDownStyle_.get());
   ConnectCommands();
   FixWindowSize();
 
@@ -81,17 +87,23 @@ TForm_Main::~TForm_Main() {
 
 void TForm_Main::CreatePages() {
   pages_.resize(ui_->PageControl->count());
-  for (const auto& [tabName, create] : kPages) {
-    auto* tab = ui_->PageControl->findChild<QWidget*>(tabName);
+  for (const auto& [id, create] : kPages) {
+    auto* tab = ui_->PageControl->findChild<QWidget*>(kit::TabOf(id));
+    if (!tab) qFatal("The main window lacks the tab %s", kit::TabOf(id));
     EditorPage* page = create(context_);
     tab->layout()->addWidget(page);
     pages_[ui_->PageControl->indexOf(tab)] = page;
+    page->ConnectKit();
     page->Plug(pipeline_);
   }
 }
 
-void TForm_Main::ShowPage(const char* tab) {
-  ui_->PageControl->setCurrentWidget(ui_->PageControl->findChild<QWidget*>(QLatin1String(tab)));
+EditorPage& TForm_Main::Page(kit::PageId id) const {
+  return **std::find_if(pages_.begin(), pages_.end(), [id](const EditorPage* page) { return page->Id() == id; });
+}
+
+void TForm_Main::ShowPage(kit::PageId page) {
+  ui_->PageControl->setCurrentWidget(ui_->PageControl->findChild<QWidget*>(kit::TabOf(page)));
 }
 
 void TForm_Main::AttachPersonSelectors() {
@@ -183,7 +195,7 @@ void TForm_Main::OpenFile(const QString& path) {
 void TForm_Main::R1Click() {
   Reset();
   ReadFile();
-  ShowPage("TabSheet7");
+  ShowPage(kit::PageId::Player);
 }
 
 void TForm_Main::Menu_SaveClick() { SaveFile(); }

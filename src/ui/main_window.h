@@ -14,9 +14,12 @@
 #include "ui/core/person_rosters.h"
 #include "ui/core/person_selectors.h"
 #include "ui/dialog_service.h"
-#include "ui/editor_page.h"
+#include "ui/kit/editor_page.h"
+#include "ui/kit/page_links.h"
+#include "ui/kit/shared_list_models.h"
 
 class QComboBox;
+class QStyle;
 
 namespace Ui {
 class TForm_Main;
@@ -63,7 +66,8 @@ class TForm_Main final : public QMainWindow {
 
  private:
   void CreatePages();
-  void ShowPage(const char* tab);
+  void ShowPage(kit::PageId page);
+  EditorPage& Page(kit::PageId page) const;
   void AttachPersonSelectors();
   void ConnectCommands();
   void FixWindowSize();
@@ -79,8 +83,11 @@ class TForm_Main final : public QMainWindow {
   GameState game_;
   EditorState editor_;
   PersonSelectorModels selectors_;
+  kit::SharedListModels lists_;
   std::unique_ptr<DialogService> dialogs_;
+  kit::PageLinks links_;
   PageContext context_;
+  std::unique_ptr<QStyle> dropDownStyle_;  // outlives the pages, which the destructor removes first
   LoadPipeline pipeline_;
   std::vector<EditorPage*> pages_;  // in tab order
   bool modified_ = false;

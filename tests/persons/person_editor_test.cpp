@@ -303,10 +303,10 @@ TEST(PersonEditor, ANonIntegerStopsTheConfirmAtItsField) {
   form.Box("CB_S00") = Check::Checked;      // skills come after the edit boxes
   form.TroopType = 3;
   const uint16_t intelligence = game.State.Person.Intelligence[100];
-  const auto stop = ConfirmPersonPage(form, game.State, game.Editor);
-  ASSERT_TRUE(stop.has_value());
-  EXPECT_EQ(stop->Control, "Edit_MWuli");
-  EXPECT_EQ(stop->Message, "'abc' is not a valid integer value");
+  const kit::ConfirmOutcome outcome = ConfirmPersonPage(form, game.State, game.Editor);
+  ASSERT_TRUE(outcome.Stopped());
+  EXPECT_EQ(outcome.StoppedAt, "Edit_MWuli");
+  EXPECT_EQ(outcome.Messages, std::vector<std::string>{"'abc' is not a valid integer value"});
   EXPECT_EQ(game.State.Person.Status[100], 0);
   EXPECT_EQ(game.State.Person.Flag[100], 7);
   EXPECT_EQ(game.State.Person.Leadership[100], 88);
@@ -347,7 +347,7 @@ TEST(PersonEditor, LoadDuringAPickOnlyEndsThePick) {
   PersonGame game;
   game.Load({100});
   game.Editor.PickMode = PersonPickMode::Spouse;
-  EXPECT_FALSE(LoadPersonPage(game.State, game.Editor, std::vector<int>{200, 201}).has_value());
+  EXPECT_FALSE(LoadPersonPage(game.State, game.Editor, std::vector<int>{200, 201}, {}).has_value());
   EXPECT_EQ(game.Editor.PickMode, PersonPickMode::Edit);
   EXPECT_EQ(game.Editor.CurrentPerson, 100);
   EXPECT_TRUE(game.Editor.SelectedPersons[100]);

@@ -1,6 +1,7 @@
 #include "person_fixture.h"
 
 #include "demo_state.h"
+#include "ui/kit/logic/shared_lists.h"
 
 namespace kaldur::persons::testing {
 
@@ -15,14 +16,14 @@ PersonGame::PersonGame() {
 
 PersonForm PersonGame::Load(std::initializer_list<int> selected) {
   const std::vector<int> rows(selected);
-  auto form = LoadPersonPage(State, Editor, rows);
+  auto form = LoadPersonPage(State, Editor, rows, kit::FieldArmyLeadersOf(State));
   EXPECT_TRUE(form.has_value());
   return form.value_or(PersonForm{});
 }
 
 void PersonGame::Confirm(const PersonForm& form) {
-  const auto stop = ConfirmPersonPage(form, State, Editor);
-  EXPECT_FALSE(stop.has_value()) << stop->Control << ": " << stop->Message;
+  const kit::ConfirmOutcome outcome = ConfirmPersonPage(form, State, Editor);
+  EXPECT_FALSE(outcome.Stopped()) << *outcome.StoppedAt << ": " << outcome.Messages.back();
 }
 
 void ClearFieldArmies(GameState& state) { state.FieldArmy.Leader.fill(kNoLeader); }

@@ -6,7 +6,7 @@
 
 #include "charset/char_table.h"
 #include "person_fixture.h"
-#include "ui/persons/logic/corps_rows.h"
+#include "ui/kit/logic/shared_lists.h"
 #include "ui/persons/logic/person_list.h"
 
 namespace kaldur::persons {
@@ -49,7 +49,7 @@ TEST(PersonList, CellsShowSentinelsAndSpecialPersons) {
     EXPECT_EQ(MakePersonRow(game.State, game.Sources(), c.Person).Cells[c.Column], c.Cell);
   }
   PersonGame game;
-  const PersonRow row = MakePersonRow(game.State, game.Sources(), 7);
+  const kit::ReportRow row = MakePersonRow(game.State, game.Sources(), 7);
   EXPECT_EQ(row.Cells[kNumber], "7");
   EXPECT_EQ(row.Cells[kName], "P7");
   const auto& p = game.State.Person;
@@ -61,7 +61,7 @@ TEST(PersonList, RowsFollowTheSearchFlagsInPersonOrder) {
   game.Editor.SearchMatch.fill(false);
   for (int p : {700, 3, 42}) game.Editor.SearchMatch[p] = true;
   std::vector<int> persons;
-  for (const auto& row : BuildPersonRows(game.State, game.Editor, game.Sources())) persons.push_back(row.Person);
+  for (const auto& row : BuildPersonRows(game.State, game.Editor, game.Sources())) persons.push_back(row.Record);
   EXPECT_EQ(persons, (std::vector<int>{3, 42, 700}));
 }
 
@@ -78,7 +78,7 @@ TEST(PersonList, FoldedByteComparison) {
       {"\xFE", "a", 1},
   };
   for (const auto& c : cases) {
-    const int result = CompareFoldedBytes(c.A, c.B);
+    const int result = kit::CompareFoldedBytes(c.A, c.B);
     EXPECT_EQ((result > 0) - (result < 0), c.Sign) << c.A << " / " << c.B;
   }
 }
@@ -94,7 +94,7 @@ TEST(PersonList, HeaderClicksSetTheSortColumnAndDirection) {
       {{14, false}, 2, {2, false}},
   };
   for (const auto& c : cases) {
-    const SortKey after = ClickedSort(c.Before, c.Clicked);
+    const SortKey after = kit::ClickedSort(PersonColumns(), c.Before, c.Clicked);
     EXPECT_EQ(after.Column, c.After.Column);
     EXPECT_EQ(after.Ascending, c.After.Ascending) << "click " << c.Clicked;
   }
@@ -103,9 +103,9 @@ TEST(PersonList, HeaderClicksSetTheSortColumnAndDirection) {
 std::vector<int> SortedPersons(PersonGame& game, std::initializer_list<int> clicks) {
   const auto rows = BuildPersonRows(game.State, game.Editor, game.Sources());
   SortKey key{0, false};
-  for (int column : clicks) key = ClickedSort(key, column);
+  for (int column : clicks) key = kit::ClickedSort(PersonColumns(), key, column);
   std::vector<int> persons;
-  for (const int row : SortedRowOrder(rows, key)) persons.push_back(rows[row].Person);
+  for (const int row : kit::SortedRowOrder(PersonColumns(), rows, key)) persons.push_back(rows[row].Record);
   return persons;
 }
 
@@ -214,7 +214,7 @@ TEST(CorpsRows, NameTheRulerAndTheCorpsNumber) {
     corps.Ordinal[c.Slot] = static_cast<uint8_t>(c.Ordinal);
     corps.Leader[c.Slot] = static_cast<uint16_t>(c.Leader);
   }
-  EXPECT_EQ(CorpsRowTexts(game.State, game.PlainNames),
+  EXPECT_EQ(kit::CorpsRowTexts(game.State, game.PlainNames),
             (std::vector<std::string>{"P10=2=P11", "P10=1=", "P20=1=", "=2=P21"}));
 }
 

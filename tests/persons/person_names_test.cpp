@@ -74,10 +74,10 @@ TEST_F(PersonNames, ATypedNameThatCannotBeStoredIsRefusedWithAMessage) {
     form.Names[0] = c.Typed;
     form.Edit("Edit_MWuli") = "1";
     EXPECT_EQ(TypedNameToBig5(c.Typed).Fault, c.Fault);
-    const auto stop = ConfirmPersonPage(form, game.State, game.Editor);
-    ASSERT_TRUE(stop.has_value());
-    EXPECT_EQ(stop->Control, "Edit_Xing");
-    EXPECT_EQ(stop->Message, c.Message);
+    const kit::ConfirmOutcome outcome = ConfirmPersonPage(form, game.State, game.Editor);
+    ASSERT_TRUE(outcome.Stopped());
+    EXPECT_EQ(outcome.StoppedAt, "Edit_Xing");
+    EXPECT_EQ(outcome.Messages, std::vector<std::string>{c.Message});
     EXPECT_EQ(game.State.Person.Surname[650], before);
     EXPECT_NE(game.State.Person.War[650], 1);  // the confirm stopped at the name
   }

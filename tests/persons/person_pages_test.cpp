@@ -14,7 +14,7 @@
 #include <QTest>
 
 #include "editor_window_fixture.h"
-#include "ui/persons/person_table_model.h"
+#include "ui/kit/report_table_model.h"
 
 namespace kaldur {
 namespace {
@@ -31,7 +31,7 @@ class PersonPagesTest : public EditorWindowTest {
     dialogs_->Log.clear();
   }
 
-  const PersonTableModel& Model() const { return *static_cast<const PersonTableModel*>(list_->model()); }
+  const kit::ReportTableModel& Model() const { return *static_cast<const kit::ReportTableModel*>(list_->model()); }
   QString CurrentTab() const { return pages_->currentWidget()->objectName(); }
   GameState& Game() { return window_->Game(); }
 
@@ -64,7 +64,7 @@ class PersonPagesTest : public EditorWindowTest {
 
   std::vector<int> ListedPersons() const {
     std::vector<int> persons;
-    for (int row = 0; row < Model().rowCount(); ++row) persons.push_back(Model().PersonAt(row));
+    for (int row = 0; row < Model().rowCount(); ++row) persons.push_back(Model().RecordAt(row));
     return persons;
   }
 
@@ -151,6 +151,51 @@ TEST_F(PersonPagesTest, PlayerPickSetsThePlayerSelector) {
   EXPECT_EQ(window_->Editor().PickMode, PersonPickMode::Edit);
 }
 
+// A pick started on any page but the person editor comes back to that page with the person in
+// its selector, and no pick is left pending: the pick's end or the page's show handler ends it.
+TEST_F(PersonPagesTest, PicksOfOtherPagesComeBackAndEnd) {
+  const struct {
+    const char* Label;
+    const char* Tab;
+    const char* Selector;
+  } cases[] = {
+      {"Label_CityMayor", "TabSheet4", "ComboBox_CityMayor"},
+      {"Label_ItemOwner", "TabSheet6", "ComboBox_ItemOwner"},
+      {"Label_Player", "TabSheet7", "ComboBox_Player"},
+      {"Label_ArmyLeader", "TabSheet8", "ComboBox_ArmyLeader"},
+      {"Label_ForceKing", "TabSheet5", "ComboBox_ForceKing"},
+      {"Label_GroupLeader", "TabSheet5", "ComboBox_GroupLeader"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Label);
+    pages_->setCurrentWidget(Find<QWidget>(c.Tab));
+    QTest::mouseDClick(Find<QLabel>(c.Label), Qt::LeftButton);
+    EXPECT_EQ(CurrentTab(), "TabSheet1");
+    EXPECT_NE(window_->Editor().PickMode, PersonPickMode::Edit);
+    DoubleClickRowOf(5);
+    EXPECT_EQ(CurrentTab(), c.Tab);
+    EXPECT_EQ(Find<QComboBox>(c.Selector)->currentIndex(), 5);
+    EXPECT_EQ(window_->Editor().PickMode, PersonPickMode::Edit);
+  }
+}
+
+TEST_F(PersonPagesTest, ShowingAnotherPageEndsAPickWithoutChoosing) {
+  pages_->setCurrentWidget(Find<QWidget>("TabSheet7"));
+  const int player = Find<QComboBox>("ComboBox_Player")->currentIndex();
+  QTest::mouseDClick(Find<QLabel>("Label_Player"), Qt::LeftButton);
+  ASSERT_EQ(CurrentTab(), "TabSheet1");
+  EXPECT_EQ(window_->Editor().PickMode, PersonPickMode::Player);  // the search page keeps it
+
+  pages_->setCurrentWidget(Find<QWidget>("TabSheet4"));
+  EXPECT_EQ(window_->Editor().PickMode, PersonPickMode::Edit);
+  EXPECT_EQ(Find<QComboBox>("ComboBox_Player")->currentIndex(), player);
+
+  pages_->setCurrentWidget(Find<QWidget>("TabSheet1"));
+  EXPECT_EQ(Find<QPushButton>("Btn_Go")->text(), "修改此人-->");
+  SelectPersons({40});
+  EXPECT_EQ(window_->Editor().CurrentPerson, 40);
+}
+
 TEST_F(PersonPagesTest, HeaderClicksSortTheList) {
   pages_->setCurrentWidget(Find<QWidget>("TabSheet1"));
   const auto leadership = [&](int person) { return Game().Person.Leadership[person]; };
@@ -176,7 +221,7 @@ TEST_F(PersonPagesTest, SortingKeepsTheSelectedRows) {
   ClickHeader(4);
   const QModelIndexList rows = list_->selectionModel()->selectedRows();
   ASSERT_EQ(rows.size(), 1);
-  EXPECT_EQ(Model().PersonAt(rows.front().row()), 123);
+  EXPECT_EQ(Model().RecordAt(rows.front().row()), 123);
 }
 
 TEST_F(PersonPagesTest, ConfirmStopsAtANonIntegerWithTheConversionMessage) {

@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "person_fixture.h"
-#include "ui/persons/logic/relation_pick.h"
+#include "ui/kit/logic/relation_pick.h"
 
 namespace kaldur::persons {
 namespace {
 
+using namespace kit;
 using testing::PersonGame;
 
 TEST(RelationPick, FatherPickReturnsToTheEditorWithItsTypedValues) {
@@ -24,11 +25,11 @@ TEST(RelationPick, FatherPickReturnsToTheEditorWithItsTypedValues) {
 
   const auto finished = FinishPick(game.Editor, 17);
   ASSERT_TRUE(finished.has_value());
-  EXPECT_STREQ(finished->Target->Page, "TabSheet2");
+  EXPECT_STREQ(TabOf(finished->Target->Page), "TabSheet2");
   EXPECT_STREQ(finished->Target->Selector, "ComboBox_Father");
   EXPECT_EQ(finished->Person, 17);
   // The editor's show event loads it: the pending pick makes that load a no-op.
-  EXPECT_FALSE(LoadPersonPage(game.State, game.Editor, std::vector<int>{17}).has_value());
+  EXPECT_FALSE(LoadPersonPage(game.State, game.Editor, std::vector<int>{17}, {}).has_value());
   EXPECT_EQ(game.Editor.PickMode, PersonPickMode::Edit);
 
   form.Combo(finished->Target->Selector) = finished->Person;
@@ -40,10 +41,12 @@ TEST(RelationPick, FatherPickReturnsToTheEditorWithItsTypedValues) {
   EXPECT_STREQ(SearchButtonsFor(game.Editor).GoCaption, "修改此人-->");
 }
 
-TEST(RelationPick, PagesOtherThanTheEditorEndThePickThemselves) {
+// Which pages end a pick when it finishes, and which leave it to their show handlers, is
+// covered through the real pages in person_pages_test.cpp.
+TEST(RelationPick, EveryPickReturnsToThePageOfItsLabel) {
   const struct {
     const char* Label;
-    const char* Page;
+    const char* Tab;
     bool EndedByFinish;
     bool RunsChangeHandler;
   } cases[] = {
@@ -61,26 +64,10 @@ TEST(RelationPick, PagesOtherThanTheEditorEndThePickThemselves) {
     StartPick(editor, PickTargetOfLabel(c.Label)->Code);
     const auto finished = FinishPick(editor, 5);
     ASSERT_TRUE(finished.has_value());
-    EXPECT_STREQ(finished->Target->Page, c.Page);
+    EXPECT_STREQ(TabOf(finished->Target->Page), c.Tab);
     EXPECT_EQ(finished->Target->RunsChangeHandler, c.RunsChangeHandler);
     EXPECT_EQ(editor.PickMode == PersonPickMode::Edit, c.EndedByFinish);
-    EndPickOnShow(editor, c.Page);
-    if (std::string_view(c.Page) != "TabSheet2") {
-      EXPECT_EQ(editor.PickMode, PersonPickMode::Edit);
-    }
   }
-}
-
-TEST(RelationPick, ShowingAnotherPageEndsThePickWithoutChoosing) {
-  EditorState editor;
-  editor.CurrentPerson = 3;
-  StartPick(editor, PersonPickMode::Player);
-  EndPickOnShow(editor, "TabSheet1");  // the search page itself keeps it
-  EXPECT_EQ(editor.PickMode, PersonPickMode::Player);
-  EndPickOnShow(editor, "TabSheet4");
-  EXPECT_EQ(editor.PickMode, PersonPickMode::Edit);
-  OnPersonRowsSelected(editor, 40);
-  EXPECT_EQ(editor.CurrentPerson, 40);
 }
 
 TEST(RelationPick, FinishingWithNoRowSelectedLeavesThePickPending) {

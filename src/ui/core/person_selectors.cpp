@@ -74,4 +74,11 @@ void RefreshNewPersonNames(const GameState& game, PersonSelectorModels& models) 
   models.Of(SelectorFamily::Numbered).SetEntries(kFirstCreatedPerson, numbered);
 }
 
+std::vector<std::string> PlainNameTexts(const PersonSelectorModels& models) {
+  const PersonListModel& source = models.Of(SelectorFamily::NameSource);
+  std::vector<std::string> names(source.rowCount());
+  for (int n = 0; n < source.rowCount(); ++n) names[n] = source.Entry(n).toStdString();
+  return names;
+}
+
 }  // namespace kaldur

@@ -3,6 +3,8 @@
 // is "无" (no person). The entry index is the value; the text is never parsed.
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include <QString>
 #include <QStringList>
@@ -67,6 +69,10 @@ class PersonSelectorModels {
   PersonListModel plain_;
   PersonListModel numbered_;
 };
+
+// The hidden plain-name list `ComboBox_Name` (833 entries, entry 832 "无") as UTF-8 texts, as
+// the page logic takes names.
+std::vector<std::string> PlainNameTexts(const PersonSelectorModels& models);
 
 // Rewrites the entries 650..759 of every selector from the names in the game state: the name
 // source gets the bare name, all others n + "." + the name; an empty name becomes "新" followed

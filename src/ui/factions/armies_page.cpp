@@ -5,7 +5,7 @@
 namespace kaldur {
 
 ArmiesPage::ArmiesPage(PageContext& context, QWidget* parent)
-    : EditorPage(context, parent), ui_(std::make_unique<Ui::ArmiesPage>()) {
+    : EditorPage(context, kit::PageId::Armies, parent), ui_(std::make_unique<Ui::ArmiesPage>()) {
   ui_->setupUi(this);
 }
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "ui/editor_page.h"
+#include "ui/kit/editor_page.h"
 
 namespace Ui {
 class ArmiesPage;

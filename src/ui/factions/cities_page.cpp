@@ -5,7 +5,7 @@
 namespace kaldur {
 
 CitiesPage::CitiesPage(PageContext& context, QWidget* parent)
-    : EditorPage(context, parent), ui_(std::make_unique<Ui::CitiesPage>()) {
+    : EditorPage(context, kit::PageId::Cities, parent), ui_(std::make_unique<Ui::CitiesPage>()) {
   ui_->setupUi(this);
 }
 

@@ -22,7 +22,7 @@ QIcon Swatch(QColor color, QSize size) {
 }  // namespace
 
 ForcesPage::ForcesPage(PageContext& context, QWidget* parent)
-    : EditorPage(context, parent), ui_(std::make_unique<Ui::ForcesPage>()) {
+    : EditorPage(context, kit::PageId::Forces, parent), ui_(std::make_unique<Ui::ForcesPage>()) {
   ui_->setupUi(this);
   for (const auto& entry : kForceColors) swatches_.push_back(Swatch(QColor::fromRgb(entry.Rgb), ui_->ComboBox_ForceColor->iconSize()));
 }

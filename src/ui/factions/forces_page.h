@@ -7,7 +7,7 @@
 
 #include <QIcon>
 
-#include "ui/editor_page.h"
+#include "ui/kit/editor_page.h"
 
 namespace Ui {
 class ForcesPage;

@@ -5,7 +5,7 @@
 namespace kaldur {
 
 ItemsPage::ItemsPage(PageContext& context, QWidget* parent)
-    : EditorPage(context, parent), ui_(std::make_unique<Ui::ItemsPage>()) {
+    : EditorPage(context, kit::PageId::Items, parent), ui_(std::make_unique<Ui::ItemsPage>()) {
   ui_->setupUi(this);
 }
 

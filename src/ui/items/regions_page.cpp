@@ -5,7 +5,7 @@
 namespace kaldur {
 
 RegionsPage::RegionsPage(PageContext& context, QWidget* parent)
-    : EditorPage(context, parent), ui_(std::make_unique<Ui::RegionsPage>()) {
+    : EditorPage(context, kit::PageId::Regions, parent), ui_(std::make_unique<Ui::RegionsPage>()) {
   ui_->setupUi(this);
 }
 

@@ -7,30 +7,23 @@
 #include <QPushButton>
 
 #include "charset/japanese_names.h"
-#include "ui/persons/logic/corps_rows.h"
-#include "ui/persons/logic/gbk_codec.h"
+#include "ui/kit/controls.h"
+#include "ui/kit/logic/gbk_codec.h"
 #include "ui/persons/logic/person_batch.h"
 #include "ui/persons/logic/person_editor.h"
 #include "ui/persons/logic/person_names.h"
-#include "ui/persons/logic/relation_pick.h"
-#include "ui/persons/page_widgets.h"
-#include "ui/persons/person_search_page.h"
 #include "ui_page_person_editor.h"
 
 namespace kaldur {
 
 using namespace persons;
+using kit::Control;
+using kit::Qt8;
+using kit::Utf8;
 
 namespace {
 
-// The combo boxes of the form in table order, the troop kind last.
-template <class Fn>
-void ForEachCombo(Fn fn) {
-  for (int i = 0; i < kPersonComboCount; ++i) fn(PersonCombos()[i]);
-  fn(TroopTypeCombo());
-}
-
-void Fill(QComboBox* box, EntryList entries) {
+void Fill(QComboBox* box, kit::EntryList entries) {
   box->clear();
   for (const char* entry : entries) box->addItem(QString::fromUtf8(entry));
 }
@@ -38,11 +31,22 @@ void Fill(QComboBox* box, EntryList entries) {
 }  // namespace
 
 PersonEditorPage::PersonEditorPage(PageContext& context, QWidget* parent)
-    : EditorPage(context, parent), ui_(std::make_unique<Ui::PersonEditorPage>()) {
+    : EditorPage(context, kit::PageId::PersonEditor, parent), ui_(std::make_unique<Ui::PersonEditorPage>()) {
   ui_->setupUi(this);
-  ForEachCombo([this](const ComboField& combo) {
-    if (!combo.Entries.empty()) Fill(Control<QComboBox>(this, combo.Control), combo.Entries);
-  });
+  names_ = kit::Controls<QLineEdit>(this, kNameBoxes);
+  combos_ = kit::Controls<QComboBox>(this, PersonCombos());
+  troopType_ = Control<QComboBox>(this, TroopTypeCombo().Control);
+  edits_ = kit::Controls<QLineEdit>(this, PersonEdits());
+  troopEdits_ = kit::Controls<QLineEdit>(this, TroopEdits());
+  skills_ = kit::Controls<QCheckBox>(this, SkillBoxes());
+  weapons_ = kit::Controls<QCheckBox>(this, WeaponBoxes());
+
+  for (int i = 0; i < kPersonComboCount; ++i)
+    if (!PersonCombos()[i].Entries.empty()) Fill(combos_[i], PersonCombos()[i].Entries);
+  Fill(troopType_, TroopTypeCombo().Entries);
+  // The corps and location lists are the shared ones, rebuilt by their pipeline steps.
+  combos_[PersonComboIndex("ComboBox_MGroup")]->setModel(&context_.Lists.CorpsChoices());
+  combos_[PersonComboIndex("ComboBox_CurCity")]->setModel(&context_.Lists.Locations());
 
   connect(ui_->Btn_MConfirm, &QPushButton::clicked, this, &PersonEditorPage::Btn_MConfirmClick);
   connect(ui_->Btn_MCancel, &QPushButton::clicked, this, &PersonEditorPage::LoadPage);
@@ -54,13 +58,6 @@ PersonEditorPage::PersonEditorPage(PageContext& context, QWidget* parent)
   connect(ui_->Btn_AllFriend, &QPushButton::clicked, this, &PersonEditorPage::Btn_AllFriendClick);
   connect(ui_->Button_JisToBig5, &QPushButton::clicked, this, &PersonEditorPage::Button_JisToBig5Click);
   connect(ui_->Button_AllJisToBig5, &QPushButton::clicked, this, &PersonEditorPage::Button_AllJisToBig5Click);
-  for (const PickTarget& target : PickTargets()) {
-    if (std::string_view(target.Page) != kEditorPage) continue;
-    OnDoubleClick(Control<QLabel>(this, target.Label), [this, code = target.Code] {
-      StartPick(context_.Editor, code);
-      context_.ShowPage(kSearchPage);
-    });
-  }
 }
 
 PersonEditorPage::~PersonEditorPage() = default;
@@ -72,14 +69,11 @@ void PersonEditorPage::Plug(LoadPipeline& pipeline) {
 
 void PersonEditorPage::PageShown() { LoadPage(); }
 
-PersonSearchPage* PersonEditorPage::SearchPage() const { return window()->findChild<PersonSearchPage*>(); }
-
 void PersonEditorPage::LoadPage() {
-  const std::vector<int> selected = SearchPage() ? SearchPage()->SelectedPersons() : std::vector<int>{};
-  auto form = LoadPersonPage(context_.Game, context_.Editor, selected);
+  auto form = LoadPersonPage(context_.Game, context_.Editor, context_.Links.Persons().SelectedPersons(),
+                             context_.Lists.Texts().FieldArmyLeaders);
   if (!form) return;  // a relation pick ended: the page keeps what it holds
   shown_ = std::move(*form);
-  FillRunTimeLists();
   const auto& numbered = context_.Selectors.Of(SelectorFamily::Numbered);
   ui_->GroupBox_CurPrsn->setTitle(
       Qt8(PersonGroupCaption(Utf8(numbered.Entry(shown_.CurrentPerson)), shown_.EditSetSize)));
@@ -89,11 +83,9 @@ void PersonEditorPage::LoadPage() {
 }
 
 void PersonEditorPage::Btn_MConfirmClick() {
-  const auto stop = ConfirmPersonPage(ReadForm(), context_.Game, context_.Editor);
+  const kit::ConfirmOutcome outcome = ConfirmPersonPage(ReadForm(), context_.Game, context_.Editor);
   context_.MarkModified();
-  if (!stop) return;
-  context_.Dialogs.ShowMessage(Qt8(stop->Message));
-  Control<QWidget>(this, stop->Control.c_str())->setFocus();
+  kit::ReportOutcome(this, context_.Dialogs, outcome);
 }
 
 // Picking "无" names nobody: the box goes back to the person shown.
@@ -103,12 +95,12 @@ void PersonEditorPage::ComboBox_CurPrsnSelect(int entry) {
     return;
   }
   context_.Editor.CurrentPerson = entry;
-  if (SearchPage()) SearchPage()->SelectOnly(entry);
+  context_.Links.Persons().SelectOnly(entry);
   LoadPage();
 }
 
 void PersonEditorPage::CB_SBAllClick(bool checked) {
-  for (const BitBox& box : WeaponBoxes()) Control<QCheckBox>(this, box.Control)->setChecked(checked);
+  for (QCheckBox* box : weapons_) box->setChecked(checked);
 }
 
 void PersonEditorPage::Btn_AllSkillsClick() {
@@ -138,65 +130,42 @@ void PersonEditorPage::Btn_AllFriendClick() {
 }
 
 void PersonEditorPage::Button_JisToBig5Click() {
-  const int rows = SearchPage() ? SearchPage()->SelectedRowCount() : 0;
+  const int rows = context_.Links.Persons().SelectedRowCount();
   ShowNames(ConvertSelectedJapaneseNames(context_.Game, context_.Editor, rows));
   context_.MarkModified();
 }
 
 void PersonEditorPage::Button_AllJisToBig5Click() {
-  const int rows = SearchPage() ? SearchPage()->SelectedRowCount() : 0;
+  const int rows = context_.Links.Persons().SelectedRowCount();
   ShowNames(ConvertAllJapaneseNames(context_.Game, context_.Editor, rows));
   context_.MarkModified();
 }
 
-// The location list (cities, the field armies, "未知") and the corps list ("无", the corps) as
-// the state has them now.
-void PersonEditorPage::FillRunTimeLists() {
-  const auto& plain = context_.Selectors.Of(SelectorFamily::NameSource);
-  QComboBox* location = ui_->ComboBox_CurCity;
-  location->clear();
-  for (const char* city : kCityNames) location->addItem(QString::fromUtf8(city));
-  for (const int leader : shown_.FieldArmyLeaders)
-    location->addItem(QString::number(leader) + QStringLiteral(".") + plain.Entry(leader) + QStringLiteral("队"));
-  location->addItem(QString::fromUtf8(kUnknownEntry));
-
-  std::vector<std::string> names(plain.rowCount());
-  for (int n = 0; n < plain.rowCount(); ++n) names[n] = Utf8(plain.Entry(n));
-  QComboBox* corps = ui_->ComboBox_MGroup;
-  corps->clear();
-  corps->addItem(QString::fromUtf8(kNoneEntry));
-  for (const std::string& row : CorpsRowTexts(context_.Game, names)) corps->addItem(Qt8(row));
-}
-
 PersonForm PersonEditorPage::ReadForm() const {
   PersonForm form = shown_;
-  for (int box = 0; box < 3; ++box) form.Names[box] = Utf8(Control<QLineEdit>(this, kNameBoxes[box].Control)->text());
-  ForEachCombo([&](const ComboField& combo) {
-    const int index = Control<QComboBox>(this, combo.Control)->currentIndex();
-    form.Combo(combo.Control) = index < 0 ? std::nullopt : std::optional<int>(index);
-  });
-  for (const EditField& edit : PersonEdits()) form.Edit(edit.Control) = Utf8(Control<QLineEdit>(this, edit.Control)->text());
-  for (const EditField& edit : TroopEdits()) form.Edit(edit.Control) = Utf8(Control<QLineEdit>(this, edit.Control)->text());
-  for (const BitBox& box : SkillBoxes()) form.Box(box.Control) = CheckOf(Control<QCheckBox>(this, box.Control));
-  for (const BitBox& box : WeaponBoxes()) form.Box(box.Control) = CheckOf(Control<QCheckBox>(this, box.Control));
+  for (int box = 0; box < 3; ++box) form.Names[box] = Utf8(names_[box]->text());
+  for (int i = 0; i < kPersonComboCount; ++i) form.Combos[i] = kit::EntryShown(combos_[i]);
+  form.TroopType = kit::EntryShown(troopType_);
+  for (int i = 0; i < kPersonEditCount; ++i) form.Edits[i] = Utf8(edits_[i]->text());
+  for (int i = 0; i < kTroopEditCount; ++i) form.TroopFields[i] = Utf8(troopEdits_[i]->text());
+  for (int i = 0; i < kSkillBoxCount; ++i) form.Skills[i] = kit::CheckOf(skills_[i]);
+  for (int i = 0; i < kWeaponBoxCount; ++i) form.Weapons[i] = kit::CheckOf(weapons_[i]);
   return form;
 }
 
 void PersonEditorPage::ShowForm(const PersonForm& form) {
   ui_->ComboBox_CurPrsn->setCurrentIndex(form.CurrentPerson);
-  for (int box = 0; box < 3; ++box) Control<QLineEdit>(this, kNameBoxes[box].Control)->setText(Qt8(form.Names[box]));
-  ForEachCombo([&](const ComboField& combo) {
-    Control<QComboBox>(this, combo.Control)->setCurrentIndex(form.Combo(combo.Control).value_or(-1));
-  });
-  for (const EditField& edit : PersonEdits()) Control<QLineEdit>(this, edit.Control)->setText(Qt8(form.Edit(edit.Control)));
-  for (const EditField& edit : TroopEdits()) Control<QLineEdit>(this, edit.Control)->setText(Qt8(form.Edit(edit.Control)));
-  for (const BitBox& box : SkillBoxes()) SetCheck(Control<QCheckBox>(this, box.Control), form.Box(box.Control));
-  for (const BitBox& box : WeaponBoxes()) SetCheck(Control<QCheckBox>(this, box.Control), form.Box(box.Control));
+  for (int box = 0; box < 3; ++box) names_[box]->setText(Qt8(form.Names[box]));
+  for (int i = 0; i < kPersonComboCount; ++i) kit::ShowEntry(combos_[i], form.Combos[i]);
+  kit::ShowEntry(troopType_, form.TroopType);
+  for (int i = 0; i < kPersonEditCount; ++i) edits_[i]->setText(Qt8(form.Edits[i]));
+  for (int i = 0; i < kTroopEditCount; ++i) troopEdits_[i]->setText(Qt8(form.TroopFields[i]));
+  for (int i = 0; i < kSkillBoxCount; ++i) kit::SetCheck(skills_[i], form.Skills[i]);
+  for (int i = 0; i < kWeaponBoxCount; ++i) kit::SetCheck(weapons_[i], form.Weapons[i]);
 }
 
 void PersonEditorPage::ShowNames(const std::array<std::string, 3>& gbk) {
-  for (int box = 0; box < 3; ++box)
-    Control<QLineEdit>(this, kNameBoxes[box].Control)->setText(Qt8(GbkToUtf8(gbk[box])));
+  for (int box = 0; box < 3; ++box) names_[box]->setText(Qt8(kit::GbkToUtf8(gbk[box])));
 }
 
 // The portrait archives are not read yet: every person shows the no-portrait picture.

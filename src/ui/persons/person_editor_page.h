@@ -6,17 +6,20 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "ui/editor_page.h"
+#include "ui/kit/editor_page.h"
 #include "ui/persons/logic/person_form.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
 
 namespace Ui {
 class PersonEditorPage;
 }
 
 namespace kaldur {
-
-class PersonSearchPage;
 
 class PersonEditorPage final : public EditorPage {
   Q_OBJECT
@@ -28,7 +31,7 @@ class PersonEditorPage final : public EditorPage {
   void Plug(LoadPipeline& pipeline) override;
   void PageShown() override;  // TabSheet2Show: the load
 
-  void LoadPage();  // LoadPersonPage; also "撤销修改"
+  void LoadPage() override;  // LoadPersonPage; also "撤销修改"
   void Btn_MConfirmClick();
   void ComboBox_CurPrsnSelect(int entry);
   void CB_SBAllClick(bool checked);
@@ -40,8 +43,6 @@ class PersonEditorPage final : public EditorPage {
   void Button_AllJisToBig5Click();
 
  private:
-  PersonSearchPage* SearchPage() const;
-  void FillRunTimeLists();
   persons::PersonForm ReadForm() const;
   void ShowForm(const persons::PersonForm& form);
   void ShowNames(const std::array<std::string, 3>& gbk);
@@ -49,6 +50,14 @@ class PersonEditorPage final : public EditorPage {
   void Reset();
 
   std::unique_ptr<Ui::PersonEditorPage> ui_;
+  // The controls of the binding tables, in table order.
+  std::vector<QLineEdit*> names_;
+  std::vector<QComboBox*> combos_;
+  QComboBox* troopType_;
+  std::vector<QLineEdit*> edits_;
+  std::vector<QLineEdit*> troopEdits_;
+  std::vector<QCheckBox*> skills_;
+  std::vector<QCheckBox*> weapons_;
   persons::PersonForm shown_;  // what the last load showed: its person and location entries
 };
 

@@ -9,8 +9,11 @@
 
 #include <QItemSelection>
 
-#include "ui/editor_page.h"
-#include "ui/persons/person_table_model.h"
+#include "ui/kit/editor_page.h"
+#include "ui/kit/page_links.h"
+#include "ui/kit/report_list.h"
+
+class QLineEdit;
 
 namespace Ui {
 class PersonSearchPage;
@@ -18,7 +21,7 @@ class PersonSearchPage;
 
 namespace kaldur {
 
-class PersonSearchPage final : public EditorPage {
+class PersonSearchPage final : public EditorPage, public kit::PersonSelection {
   Q_OBJECT
 
  public:
@@ -29,11 +32,10 @@ class PersonSearchPage final : public EditorPage {
   void PageShown() override;  // TabSheet1Show: keeps a pending pick
 
   // The persons of the selected rows, and the first of them in list order.
-  std::vector<int> SelectedPersons() const;
+  std::vector<int> SelectedPersons() const override;
   std::optional<int> FirstSelectedPerson() const;
-  int SelectedRowCount() const;
-  // Selects the row of `person` and no other (none if it has no row).
-  void SelectOnly(int person);
+  int SelectedRowCount() const override;
+  void SelectOnly(int person) override;
 
   void BuildList();  // also "刷新"
   void Btn_ReSearchClick();
@@ -41,7 +43,7 @@ class PersonSearchPage final : public EditorPage {
   void Btn_GoClick();  // also the list's double-click
   void ListView_PrsnColumnClick(int column);
 
-  const PersonTableModel& Model() const { return model_; }
+  const kit::ReportTableModel& Model() const { return list_->Model(); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,7 +52,8 @@ class PersonSearchPage final : public EditorPage {
   void ResetSearchBoxes();
 
   std::unique_ptr<Ui::PersonSearchPage> ui_;
-  PersonTableModel model_;
+  kit::ReportList* list_;
+  std::vector<QLineEdit*> abilityBoxes_;  // 统, 武, 智, 政, 魅
   // The selection a click on one of several selected rows narrowed to that row; a double-click
   // on the same row brings it back, so that it acts on all of them.
   QItemSelection selectionBeforeClick_;

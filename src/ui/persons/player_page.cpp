@@ -6,17 +6,20 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ui/persons/logic/relation_pick.h"
-#include "ui/persons/page_widgets.h"
+#include "ui/kit/controls.h"
 #include "ui_page_player.h"
 
 namespace kaldur {
 
 using namespace persons;
+using kit::Qt8;
+using kit::Utf8;
 
 PlayerPage::PlayerPage(PageContext& context, QWidget* parent)
-    : EditorPage(context, parent), ui_(std::make_unique<Ui::PlayerPage>()) {
+    : EditorPage(context, kit::PageId::Player, parent), ui_(std::make_unique<Ui::PlayerPage>()) {
   ui_->setupUi(this);
+  edits_ = kit::Controls<QLineEdit>(this, PlayerEdits());
+  dateBoxes_ = kit::Controls<QLineEdit>(this, kDateControls);
   const std::array<QLabel*, 5> hints{ui_->Label_Hint1, ui_->Label_Hint2, ui_->Label_Hint3, ui_->Label_Hint4,
                                      ui_->Label_Hint5};
   for (std::size_t i = 0; i < hints.size(); ++i) hints[i]->setText(QString::fromUtf8(kPlayerHints[i]));
@@ -27,7 +30,6 @@ PlayerPage::PlayerPage(PageContext& context, QWidget* parent)
   connect(ui_->Btn_TimeBack, &QPushButton::clicked, this, &PlayerPage::Btn_TimeBackClick);
   connect(ui_->Button2, &QPushButton::clicked, this, &PlayerPage::Button2Click);
   connect(ui_->ComboBox_Player, &QComboBox::currentIndexChanged, this, &PlayerPage::ComboBox_PlayerChange);
-  OnDoubleClick(ui_->Label_Player, [this] { Label_PlayerDblClick(); });
 }
 
 PlayerPage::~PlayerPage() = default;
@@ -42,10 +44,9 @@ void PlayerPage::LoadPage() {
 }
 
 void PlayerPage::Btn_ConfirmClick() {
-  const PlayerConfirmOutcome outcome = ConfirmPlayerPage(ReadForm(), context_.Game, context_.Editor);
+  const kit::ConfirmOutcome outcome = ConfirmPlayerPage(ReadForm(), context_.Game, context_.Editor);
   context_.MarkModified();
-  for (const std::string& message : outcome.Messages) context_.Dialogs.ShowMessage(Qt8(message));
-  if (outcome.StoppedAt) Control<QLineEdit>(this, outcome.StoppedAt->c_str())->setFocus();
+  kit::ReportOutcome(this, context_.Dialogs, outcome);
 }
 
 void PlayerPage::Btn_TimeBackClick() {
@@ -65,17 +66,12 @@ void PlayerPage::ComboBox_PlayerChange(int entry) {
   ShowPortrait(ChangePlayer(context_.Game, context_.Editor, entry));
 }
 
-void PlayerPage::Label_PlayerDblClick() {
-  StartPick(context_.Editor, PersonPickMode::Player);
-  context_.ShowPage(kSearchPage);
-}
-
 PlayerForm PlayerPage::ReadForm() const {
   PlayerForm form;
   form.PlayerEntry = ui_->ComboBox_Player->currentIndex();
   for (int i = 0; i < kPlayerEditCount; ++i)
-    form.Edits[i] = Utf8(Control<QLineEdit>(this, PlayerEdits()[i].Control)->text());
-  for (int i = 0; i < 3; ++i) form.Date[i] = Utf8(Control<QLineEdit>(this, kDateControls[i])->text());
+    form.Edits[i] = Utf8(edits_[i]->text());
+  for (int i = 0; i < 3; ++i) form.Date[i] = Utf8(dateBoxes_[i]->text());
   form.Spies = ui_->CheckBox_Spy->isChecked();
   return form;
 }
@@ -83,8 +79,8 @@ PlayerForm PlayerPage::ReadForm() const {
 void PlayerPage::ShowForm(const PlayerForm& form) {
   ui_->ComboBox_Player->setCurrentIndex(form.PlayerEntry);
   for (int i = 0; i < kPlayerEditCount; ++i)
-    Control<QLineEdit>(this, PlayerEdits()[i].Control)->setText(Qt8(form.Edits[i]));
-  for (int i = 0; i < 3; ++i) Control<QLineEdit>(this, kDateControls[i])->setText(Qt8(form.Date[i]));
+    edits_[i]->setText(Qt8(form.Edits[i]));
+  for (int i = 0; i < 3; ++i) dateBoxes_[i]->setText(Qt8(form.Date[i]));
   ui_->CheckBox_Spy->setChecked(form.Spies);
 }
 

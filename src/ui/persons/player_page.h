@@ -4,9 +4,12 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
-#include "ui/editor_page.h"
+#include "ui/kit/editor_page.h"
 #include "ui/persons/logic/player_page.h"
+
+class QLineEdit;
 
 namespace Ui {
 class PlayerPage;
@@ -23,12 +26,11 @@ class PlayerPage final : public EditorPage {
 
   void Plug(LoadPipeline& pipeline) override;
 
-  void LoadPage();  // "撤销修改", and last after every file load
+  void LoadPage() override;  // "撤销修改", and last after every file load
   void Btn_ConfirmClick();
   void Btn_TimeBackClick();
   void Button2Click();
   void ComboBox_PlayerChange(int entry);
-  void Label_PlayerDblClick();
 
  private:
   persons::PlayerForm ReadForm() const;
@@ -36,6 +38,8 @@ class PlayerPage final : public EditorPage {
   void ShowPortrait(std::optional<int> face);
 
   std::unique_ptr<Ui::PlayerPage> ui_;
+  std::vector<QLineEdit*> edits_;      // in the order of PlayerEdits()
+  std::vector<QLineEdit*> dateBoxes_;  // year, month, day
 };
 
 }  // namespace kaldur

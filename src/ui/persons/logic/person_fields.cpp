@@ -1,6 +1,5 @@
 #include "ui/persons/logic/person_fields.h"
 
-#include <algorithm>
 #include <string_view>
 
 namespace kaldur::persons {
@@ -26,13 +25,6 @@ ComboField Choice(const char* control, const char* caption, FieldRef field, Entr
                  BlankRule::Raw, entries);
 }
 
-template <class Table>
-int IndexOf(const Table& table, std::string_view control) {
-  const auto it = std::find_if(table.begin(), table.end(),
-                               [&](const auto& entry) { return control == entry.Control; });
-  return it == table.end() ? -1 : static_cast<int>(it - table.begin());
-}
-
 }  // namespace
 
 const std::array<ComboField, kPersonComboCount>& PersonCombos() {
@@ -47,7 +39,7 @@ const std::array<ComboField, kPersonComboCount>& PersonCombos() {
               BlankRule::Mapped, kStatusEntries),
       Clamped("ComboBox_MLive", "生死", KALDUR_FIELD(Person, LifeState), 4, kNoneU8,
               BlankRule::Mapped, kLifeStateEntries),
-      ComboField{"ComboBox_Gender", "性别", KALDUR_FIELD(Person, Gender), EntryMap::Gender, 0,
+      ComboField{"ComboBox_Gender", "性别", KALDUR_FIELD(Person, Gender), EntryMap::Exact, 0,
                  std::nullopt, BlankRule::Raw, kGenderEntries},
       Relation("ComboBox_Family", "家族", KALDUR_FIELD(Person, Family)),
       Relation("ComboBox_Father", "父亲", KALDUR_FIELD(Person, Father)),
@@ -145,10 +137,20 @@ const std::array<BitBox, kWeaponBoxCount>& WeaponBoxes() {
   return table;
 }
 
-int PersonComboIndex(std::string_view control) { return IndexOf(PersonCombos(), control); }
-int PersonEditIndex(std::string_view control) { return IndexOf(PersonEdits(), control); }
-int TroopEditIndex(std::string_view control) { return IndexOf(TroopEdits(), control); }
-int SkillBoxIndex(std::string_view control) { return IndexOf(SkillBoxes(), control); }
-int WeaponBoxIndex(std::string_view control) { return IndexOf(WeaponBoxes(), control); }
+const BoxGroup& SkillBoxGroup() {
+  static const BoxGroup group{KALDUR_FIELD(Person, Skills), SkillBoxes()};
+  return group;
+}
+
+const BoxGroup& WeaponBoxGroup() {
+  static const BoxGroup group{KALDUR_FIELD(PrivateTroop, Weapons), WeaponBoxes()};
+  return group;
+}
+
+int PersonComboIndex(std::string_view control) { return kit::IndexOf(PersonCombos(), control); }
+int PersonEditIndex(std::string_view control) { return kit::IndexOf(PersonEdits(), control); }
+int TroopEditIndex(std::string_view control) { return kit::IndexOf(TroopEdits(), control); }
+int SkillBoxIndex(std::string_view control) { return kit::IndexOf(SkillBoxes(), control); }
+int WeaponBoxIndex(std::string_view control) { return kit::IndexOf(WeaponBoxes(), control); }
 
 }  // namespace kaldur::persons

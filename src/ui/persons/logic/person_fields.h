@@ -1,57 +1,23 @@
 #pragma once
-// The person editor's controls as data: which field each drop-down, edit box and check box
-// shows, how a drop-down maps stored values to entries and back, and how it goes blank when
-// several persons are edited at once. The tables run in the order the page stores them.
+// The person editor's binding tables: which field each drop-down, edit box and check box shows,
+// in the order the page stores them.
 
 #include <array>
 #include <cstdint>
-#include <optional>
-#include <span>
 #include <string_view>
 
 #include "model/fields.h"
-#include "ui/persons/logic/fixed_lists.h"
+#include "ui/kit/logic/bindings.h"
+#include "ui/persons/logic/person_entries.h"
 
 namespace kaldur::persons {
 
-// How a drop-down shows a stored value v, and what its entries store.
-enum class EntryMap {
-  Clamp,      // v below LastEntry shows as entry v, any other value as LastEntry; entry k stores k,
-              // except that LastEntry stores LastStores when that is given
-  Gender,     // v 0..1 shows as entry v, a larger value leaves the box blank; entry k stores k
-  TroopType,  // v 0..13 shows as entry v+1, any other value as entry 0; entry 0 stores 255
-  Corps,      // a corps slot shows as 1 + its row in the corps list, no corps as entry 0 "无"
-  Location,   // cities, then the field armies, then "未知" (which stores nothing)
-};
-
-// When several persons are edited: Mapped goes blank when some member would show another entry;
-// Raw goes blank when some member's stored value differs from the number of the entry shown.
-enum class BlankRule { Mapped, Raw };
-
-struct ComboField {
-  const char* Control;
-  const char* Caption;
-  FieldRef Field;
-  EntryMap Map;
-  int LastEntry = 0;
-  std::optional<uint32_t> LastStores;
-  BlankRule Rule = BlankRule::Mapped;
-  EntryList Entries;  // the fixed entries; empty for lists filled at run time
-};
-
-struct EditField {
-  const char* Control;
-  const char* Caption;
-  FieldRef Field;
-};
-
-// One check box for one bit of a byte block.
-struct BitBox {
-  const char* Control;
-  const char* Caption;
-  int Byte;
-  uint8_t Mask;
-};
+using kit::BitBox;
+using kit::BlankRule;
+using kit::BoxGroup;
+using kit::ComboField;
+using kit::EditField;
+using kit::EntryMap;
 
 inline constexpr int kPersonComboCount = 25;
 inline constexpr int kPersonEditCount = 18;
@@ -70,6 +36,9 @@ const std::array<EditField, kTroopEditCount>& TroopEdits();
 const std::array<BitBox, kSkillBoxCount>& SkillBoxes();
 // `CB_SB1`..`CB_SB7`: bits 0..6 of the private troop's `Weapons`; bit 7 has no box.
 const std::array<BitBox, kWeaponBoxCount>& WeaponBoxes();
+// The same boxes with the fields they address.
+const BoxGroup& SkillBoxGroup();
+const BoxGroup& WeaponBoxGroup();
 
 // Index of a control in its table, or -1.
 int PersonComboIndex(std::string_view control);

@@ -8,11 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/kit/logic/check.h"
 #include "ui/persons/logic/person_fields.h"
 
 namespace kaldur::persons {
 
-enum class Check : uint8_t { Unchecked, Checked, Grayed };
+using kit::Check;
 
 struct PersonForm {
   int CurrentPerson = 0;  // the entry `ComboBox_CurPrsn` shows

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "charset/char_table.h"
-#include "ui/persons/logic/gbk_codec.h"
+#include "ui/kit/logic/gbk_codec.h"
 
 namespace kaldur::persons {
 
@@ -36,7 +36,7 @@ std::string FirstCharacter(std::string_view utf8) {
 Big5Name TypedNameToBig5(std::string_view typed) {
   Big5Name name;
   std::string unmapped;
-  const std::string gbk = Utf8ToGbk(typed, &unmapped);
+  const std::string gbk = kit::Utf8ToGbk(typed, &unmapped);
   if (!unmapped.empty()) {
     name.Fault = Big5Name::Problem::NotGbk;
     name.Character = FirstCharacter(unmapped);
@@ -44,7 +44,7 @@ Big5Name TypedNameToBig5(std::string_view typed) {
   }
   if (const std::string bad = FirstWithoutBig5(gbk); !bad.empty()) {
     name.Fault = Big5Name::Problem::NotBig5;
-    name.Character = GbkToUtf8(bad);
+    name.Character = kit::GbkToUtf8(bad);
     return name;
   }
   const std::string big5 = GbkToBig5(gbk);

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "model/current_date.h"
-#include "ui/persons/logic/integer_text.h"
+#include "ui/kit/logic/integer_text.h"
 
 namespace kaldur::persons {
 
@@ -12,6 +12,7 @@ namespace {
 constexpr int kDaysPerYear = 360;
 constexpr int kDaysPerMonth = 30;
 constexpr int kEighthsPerDay = 8;
+constexpr int kPlayerRecord = 0;  // the player's state is a table of one record
 
 // "全满" fills these boxes with these texts.
 struct Preset {
@@ -26,17 +27,12 @@ constexpr Preset kFullValues[] = {
     {"Edit_BatHuishu", 9, "99"},
 };
 
-int EditIndex(std::string_view control) {
-  const auto& edits = PlayerEdits();
-  for (int i = 0; i < kPlayerEditCount; ++i)
-    if (control == edits[i].Control) return i;
-  return -1;
-}
+int EditIndex(std::string_view control) { return kit::IndexOf(PlayerEdits(), control); }
 
 }  // namespace
 
-const std::array<PlayerEdit, kPlayerEditCount>& PlayerEdits() {
-  static const std::array<PlayerEdit, kPlayerEditCount> table{{
+const std::array<kit::EditField, kPlayerEditCount>& PlayerEdits() {
+  static const std::array<kit::EditField, kPlayerEditCount> table{{
       {"Edit_Money", "金钱", KALDUR_FIELD(PlayerState, Gold)},
       {"Edit_ChenQing", "陈情", KALDUR_FIELD(PlayerState, Petitions)},
       {"Edit_ExpNongye", "农业", KALDUR_FIELD(PlayerState, AgricultureExp)},
@@ -93,10 +89,8 @@ PlayerForm LoadPlayerPage(const GameState& state, EditorState& editor) {
   const GameDate date = CurrentDate(player, editor.Kind);
   form.Date = {std::to_string(date.Year), std::to_string(date.Month), std::to_string(date.Day)};
   form.Spies = editor.SpiesEverywhere;
-  for (int i = 0; i < kPlayerEditCount; ++i) {
-    const FieldRef& field = PlayerEdits()[i].Field;
-    form.Edits[i] = ShownNumber(LoadNumber(field.Element(state, 0), field.ElementBytes), field.ElementBytes);
-  }
+  for (int i = 0; i < kPlayerEditCount; ++i)
+    form.Edits[i] = kit::ShownText(PlayerEdits()[i], state, kPlayerRecord, {});
   return form;
 }
 
@@ -110,8 +104,8 @@ std::optional<int> ChangePlayer(const GameState& state, EditorState& editor, int
   return state.Person.Face[entry];
 }
 
-PlayerConfirmOutcome ConfirmPlayerPage(const PlayerForm& form, GameState& state, EditorState& editor) {
-  PlayerConfirmOutcome outcome;
+kit::ConfirmOutcome ConfirmPlayerPage(const PlayerForm& form, GameState& state, EditorState& editor) {
+  kit::ConfirmOutcome outcome;
   PlayerStateRecord& player = state.PlayerState;
   // "无" names nobody: the player keeps the person it has.
   if (editor.PlayerPersonShown >= 0 && editor.PlayerPersonShown < kPersonCount)
@@ -120,17 +114,16 @@ PlayerConfirmOutcome ConfirmPlayerPage(const PlayerForm& form, GameState& state,
   std::array<int64_t, 3> date{};
   for (int i = 0; i < 3; ++i) {
     if (form.Date[i].empty()) continue;
-    const auto value = ParseInteger(form.Date[i]);
+    const auto value = kit::ParseInteger(form.Date[i]);
     if (!value) {
-      outcome.Messages.push_back(NotAnIntegerMessage(form.Date[i]));
-      outcome.StoppedAt = kDateControls[i];
+      outcome.StopAt(kDateControls[i], kit::NotAnIntegerMessage(form.Date[i]));
       return outcome;
     }
     date[i] = *value;
   }
   const auto [year, month, day] = date;
   if (year <= 0 || month <= 0 || day <= 0) {
-    outcome.Messages.push_back(kInvalidDateMessage);
+    outcome.Tell(kInvalidDateMessage);
   } else if (editor.Kind == FileKind::Scenario) {
     player.StartYear = static_cast<uint16_t>(year);
     player.StartMonth = static_cast<uint8_t>(month);
@@ -142,18 +135,9 @@ PlayerConfirmOutcome ConfirmPlayerPage(const PlayerForm& form, GameState& state,
   }
   editor.SpiesEverywhere = form.Spies;
 
-  for (int i = 0; i < kPlayerEditCount; ++i) {
-    const std::string& text = form.Edits[i];
-    if (text.empty()) continue;
-    const auto value = ParseInteger(text);
-    if (!value) {
-      outcome.Messages.push_back(NotAnIntegerMessage(text));
-      outcome.StoppedAt = PlayerEdits()[i].Control;
-      return outcome;
-    }
-    const FieldRef& field = PlayerEdits()[i].Field;
-    StoreNumber(field.Element(state, 0), field.ElementBytes, static_cast<uint64_t>(int64_t{*value}));
-  }
+  const int records[] = {kPlayerRecord};
+  for (int i = 0; i < kPlayerEditCount; ++i)
+    if (!kit::StoreEdit(PlayerEdits()[i], form.Edits[i], state, records, outcome)) return outcome;
   return outcome;
 }
 

@@ -6,23 +6,18 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "model/editor_state.h"
-#include "model/fields.h"
 #include "model/game_state.h"
+#include "ui/kit/logic/bindings.h"
+#include "ui/kit/logic/confirm_outcome.h"
 
 namespace kaldur::persons {
 
-struct PlayerEdit {
-  const char* Control;
-  const char* Caption;  // the label beside the box
-  FieldRef Field;
-};
 inline constexpr int kPlayerEditCount = 24;
 // In storing order: 金钱, 陈情, the thirteen experience boxes, then 战斗, 一骑 and 舌战 each as
 // 回数, 胜利, 连胜.
-const std::array<PlayerEdit, kPlayerEditCount>& PlayerEdits();
+const std::array<kit::EditField, kPlayerEditCount>& PlayerEdits();
 inline constexpr std::array<const char*, 3> kDateControls{"Edit_Year", "Edit_Month", "Edit_Day"};
 
 struct PlayerForm {
@@ -44,13 +39,9 @@ std::string PlayerGroupCaption(std::string_view numberedEntry);
 // Answers the face number to show, none for "无".
 std::optional<int> ChangePlayer(const GameState& state, EditorState& editor, int entry);
 
-// Messages shown in order; a box without an integer stops the confirm after its message.
-struct PlayerConfirmOutcome {
-  std::vector<std::string> Messages;
-  std::optional<std::string> StoppedAt;  // the control
-};
+// An invalid date is told and the confirm goes on; a box without an integer stops it.
 inline constexpr const char* kInvalidDateMessage = "无效时间";
-PlayerConfirmOutcome ConfirmPlayerPage(const PlayerForm& form, GameState& state, EditorState& editor);
+kit::ConfirmOutcome ConfirmPlayerPage(const PlayerForm& form, GameState& state, EditorState& editor);
 
 // "回到剧本开始": the date boxes show the start date.
 void PutStartDate(const GameState& state, PlayerForm& form);

@@ -1,19 +1,20 @@
 #pragma once
-// The fixed entry lists of the person pages' drop-downs, in entry order (entry 0 first), as
-// UTF-8 texts. The entry index is what the pages store; the texts are only shown.
+// The fixed entry lists that only the person pages' drop-downs show, in entry order (entry 0
+// first), as UTF-8 texts. The entry index is what the pages store; the texts are only shown.
+// Lists that other pages show too live in the page kit (ui/kit/logic/fixed_lists.h).
 
 #include <array>
-#include <span>
+
+#include "ui/kit/logic/fixed_lists.h"
 
 namespace kaldur::persons {
 
-using EntryList = std::span<const char* const>;
-
-// The 50 cities in city order.
-extern const std::array<const char*, 50> kCityNames;
-// `ComboBox_HomeCity`: the 50 cities as the design-time list spells them (city 49 with a trailing
-// blank), then "未知".
-extern const std::array<const char*, 51> kHomeCityEntries;
+using kit::EntryList;
+using kit::kCityNames;
+using kit::kHomeCityEntries;
+using kit::kNoneEntry;
+using kit::kTroopTypeEntries;
+using kit::kUnknownEntry;
 
 extern const std::array<const char*, 6> kStatusEntries;        // ComboBox_MDegree
 extern const std::array<const char*, 5> kLifeStateEntries;     // ComboBox_MLive
@@ -31,9 +32,5 @@ extern const std::array<const char*, 4> kTaskEntries;          // ComboBox_MTask
 extern const std::array<const char*, 16> kFacilityEntries;     // ComboBox_MBuilding
 extern const std::array<const char*, 9> kHealthEntries;        // ComboBox_MHealth
 extern const std::array<const char*, 2> kLifeSpentEntries;     // ComboBox_MDead
-extern const std::array<const char*, 15> kTroopTypeEntries;    // ComboBox_Bingzhong
-
-inline constexpr const char* kNoneEntry = "无";
-inline constexpr const char* kUnknownEntry = "未知";
 
 }  // namespace kaldur::persons

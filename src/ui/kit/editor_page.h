@@ -12,6 +12,9 @@
 #include "ui/core/load_pipeline.h"
 #include "ui/core/person_selectors.h"
 #include "ui/dialog_service.h"
+#include "ui/kit/logic/page_id.h"
+#include "ui/kit/page_links.h"
+#include "ui/kit/shared_list_models.h"
 
 namespace kaldur {
 
@@ -20,27 +23,41 @@ struct PageContext {
   GameState& Game;
   EditorState& Editor;
   const PersonSelectorModels& Selectors;  // the texts behind the person selectors
+  kit::SharedListModels& Lists;           // the corps and field-army lists
   DialogService& Dialogs;                 // every message and question
+  kit::PageLinks& Links;                  // the other pages
   std::function<void()> MarkModified;     // call after a confirm or batch command changed Game
-  std::function<void(const char* tab)> ShowPage;  // brings a tab to the front ("TabSheet1")
 };
 
 class EditorPage : public QWidget {
   Q_OBJECT
 
  public:
-  explicit EditorPage(PageContext& context, QWidget* parent = nullptr);
+  EditorPage(PageContext& context, kit::PageId id, QWidget* parent = nullptr);
+
+  kit::PageId Id() const { return id_; }
 
   // Fills the pipeline steps this page provides; the window calls it once, after building all
   // pages and before the first reset.
   virtual void Plug(LoadPipeline& pipeline);
 
-  // Runs each time the page comes to the front. Every page but the two person pages ends a
-  // pending relation pick here.
+  // Runs each time the page comes to the front: ends a pending relation pick, except on the
+  // two person pages.
   virtual void PageShown();
+
+  // The page's load action ("撤销修改"); pages without one do nothing.
+  virtual void LoadPage();
+
+  // What every page's controls get once its layout is built: the purple labels start their
+  // picks, the pick's selector receives the person, every drop-down has its caption as its
+  // accessible name.
+  void ConnectKit();
 
  protected:
   PageContext& context_;
+
+ private:
+  kit::PageId id_;
 };
 
 }  // namespace kaldur

@@ -1,8 +1,8 @@
-#include "ui/persons/page_widgets.h"
+#include "ui/kit/controls.h"
 
 #include <QEvent>
 
-namespace kaldur::persons {
+namespace kaldur::kit {
 
 namespace {
 
@@ -24,6 +24,10 @@ class DoubleClickFilter final : public QObject {
 
 }  // namespace
 
+void MissingControl(const QWidget* root, const char* name, const char* widgetClass) {
+  qFatal("The layout of %s lacks the %s %s", qPrintable(root->objectName()), widgetClass, name);
+}
+
 Check CheckOf(const QCheckBox* box) {
   switch (box->checkState()) {
     case Qt::Checked: return Check::Checked;
@@ -39,8 +43,20 @@ void SetCheck(QCheckBox* box, Check check) {
                                               : Qt::Unchecked);
 }
 
+std::optional<int> EntryShown(const QComboBox* box) {
+  const int index = box->currentIndex();
+  return index < 0 ? std::nullopt : std::optional<int>(index);
+}
+
+void ShowEntry(QComboBox* box, const std::optional<int>& entry) { box->setCurrentIndex(entry.value_or(-1)); }
+
 void OnDoubleClick(QWidget* label, std::function<void()> onDoubleClick) {
   label->installEventFilter(new DoubleClickFilter(label, std::move(onDoubleClick)));
 }
 
-}  // namespace kaldur::persons
+void ReportOutcome(const QWidget* page, DialogService& dialogs, const ConfirmOutcome& outcome) {
+  for (const std::string& message : outcome.Messages) dialogs.ShowMessage(Qt8(message));
+  if (outcome.StoppedAt) Control<QWidget>(page, outcome.StoppedAt->c_str())->setFocus();
+}
+
+}  // namespace kaldur::kit

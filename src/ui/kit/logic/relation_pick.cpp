@@ -1,24 +1,24 @@
-#include "ui/persons/logic/relation_pick.h"
+#include "ui/kit/logic/relation_pick.h"
 
 #include <algorithm>
 
-namespace kaldur::persons {
+namespace kaldur::kit {
 
 const std::array<PickTarget, 12>& PickTargets() {
   using enum PersonPickMode;
   static constexpr std::array<PickTarget, 12> targets{{
-      {CityGovernor, "Label_CityMayor", "太守", "TabSheet4", "ComboBox_CityMayor", false},
-      {Family, "Label_Family", "家族", "TabSheet2", "ComboBox_Family", false},
-      {Father, "Label_Father", "父亲", "TabSheet2", "ComboBox_Father", false},
-      {Mother, "Label_Mother", "母亲", "TabSheet2", "ComboBox_Mother", false},
-      {Spouse, "Label_Another", "配偶", "TabSheet2", "ComboBox_Another", false},
-      {SwornBrother, "Label_Brother", "兄弟", "TabSheet2", "ComboBox_Brother", false},
-      {Enemy, "Label_Enemy", "仇人", "TabSheet2", "ComboBox_Enemy", false},
-      {ItemOwner, "Label_ItemOwner", "拥有者", "TabSheet6", "ComboBox_ItemOwner", false},
-      {Player, "Label_Player", "武将", "TabSheet7", "ComboBox_Player", true},
-      {FieldArmyLeader, "Label_ArmyLeader", "将领", "TabSheet8", "ComboBox_ArmyLeader", false},
-      {ForceRuler, "Label_ForceKing", "君主", "TabSheet5", "ComboBox_ForceKing", false},
-      {CorpsLeader, "Label_GroupLeader", "军团长", "TabSheet5", "ComboBox_GroupLeader", false},
+      {CityGovernor, "Label_CityMayor", "太守", PageId::Cities, "ComboBox_CityMayor", false},
+      {Family, "Label_Family", "家族", PageId::PersonEditor, "ComboBox_Family", false},
+      {Father, "Label_Father", "父亲", PageId::PersonEditor, "ComboBox_Father", false},
+      {Mother, "Label_Mother", "母亲", PageId::PersonEditor, "ComboBox_Mother", false},
+      {Spouse, "Label_Another", "配偶", PageId::PersonEditor, "ComboBox_Another", false},
+      {SwornBrother, "Label_Brother", "兄弟", PageId::PersonEditor, "ComboBox_Brother", false},
+      {Enemy, "Label_Enemy", "仇人", PageId::PersonEditor, "ComboBox_Enemy", false},
+      {ItemOwner, "Label_ItemOwner", "拥有者", PageId::Items, "ComboBox_ItemOwner", false},
+      {Player, "Label_Player", "武将", PageId::Player, "ComboBox_Player", true},
+      {FieldArmyLeader, "Label_ArmyLeader", "将领", PageId::Armies, "ComboBox_ArmyLeader", false},
+      {ForceRuler, "Label_ForceKing", "君主", PageId::Forces, "ComboBox_ForceKing", false},
+      {CorpsLeader, "Label_GroupLeader", "军团长", PageId::Forces, "ComboBox_GroupLeader", false},
   }};
   return targets;
 }
@@ -48,8 +48,8 @@ std::optional<FinishedPick> FinishPick(EditorState& editor, std::optional<int> f
   return FinishedPick{target, *firstSelectedPerson};
 }
 
-void EndPickOnShow(EditorState& editor, std::string_view page) {
-  if (page != kSearchPage && page != kEditorPage) editor.PickMode = PersonPickMode::Edit;
+void EndPickOnShow(EditorState& editor, PageId page) {
+  if (page != PageId::PersonSearch && page != PageId::PersonEditor) editor.PickMode = PersonPickMode::Edit;
 }
 
 SearchButtons SearchButtonsFor(const EditorState& editor) {
@@ -62,4 +62,4 @@ void OnPersonRowsSelected(EditorState& editor, std::optional<int> firstSelectedP
     editor.CurrentPerson = *firstSelectedPerson;
 }
 
-}  // namespace kaldur::persons
+}  // namespace kaldur::kit

@@ -7,23 +7,21 @@
 #include <string_view>
 
 #include "model/editor_state.h"
+#include "ui/kit/logic/page_id.h"
 
-namespace kaldur::persons {
+namespace kaldur::kit {
 
 struct PickTarget {
   PersonPickMode Code;
   const char* Label;     // the purple label whose double-click starts the pick
   const char* Caption;
-  const char* Page;      // the page shown again after the pick
+  PageId Page;           // the page that holds the label and gets the person back
   const char* Selector;  // the person selector that receives the person
   bool RunsChangeHandler;  // the selector's change handler runs after it is set
 };
 const std::array<PickTarget, 12>& PickTargets();
 const PickTarget* PickTargetOf(PersonPickMode code);
 const PickTarget* PickTargetOfLabel(std::string_view label);
-
-inline constexpr const char* kSearchPage = "TabSheet1";
-inline constexpr const char* kEditorPage = "TabSheet2";
 
 // A label's double-click: the pick waits; the caller shows the search page.
 void StartPick(EditorState& editor, PersonPickMode code);
@@ -36,9 +34,9 @@ struct FinishedPick {
 };
 std::optional<FinishedPick> FinishPick(EditorState& editor, std::optional<int> firstSelectedPerson);
 
-// A page came to the front. Every page but the search page ends a pending pick; the person
-// editor does so through its load, which then loads nothing.
-void EndPickOnShow(EditorState& editor, std::string_view page);
+// A page came to the front (every page's show handler runs this). Every page but the search
+// page ends a pending pick; the person editor does so through its load, which then loads nothing.
+void EndPickOnShow(EditorState& editor, PageId page);
 
 // The search page's buttons as its show event sets them.
 struct SearchButtons {
@@ -51,4 +49,4 @@ SearchButtons SearchButtonsFor(const EditorState& editor);
 // in list order. Outside a pick it becomes the current person.
 void OnPersonRowsSelected(EditorState& editor, std::optional<int> firstSelectedPerson);
 
-}  // namespace kaldur::persons
+}  // namespace kaldur::kit

@@ -1,8 +1,8 @@
-#include "ui/persons/logic/integer_text.h"
+#include "ui/kit/logic/integer_text.h"
 
 #include <charconv>
 
-namespace kaldur::persons {
+namespace kaldur::kit {
 
 std::optional<int32_t> ParseInteger(std::string_view text) {
   const bool plus = !text.empty() && text.front() == '+';
@@ -23,4 +23,4 @@ std::string ShownNumber(uint64_t bits, int bytes) {
   return std::to_string(bits);
 }
 
-}  // namespace kaldur::persons
+}  // namespace kaldur::kit

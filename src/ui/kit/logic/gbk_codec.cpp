@@ -1,8 +1,8 @@
-#include "ui/persons/logic/gbk_codec.h"
+#include "ui/kit/logic/gbk_codec.h"
 
 #include "charset/gbk_text.h"
 
-namespace kaldur::persons {
+namespace kaldur::kit {
 
 namespace {
 
@@ -42,4 +42,4 @@ std::string Utf8ToGbk(std::string_view utf8, std::string* unmapped) {
   return gbk;
 }
 
-}  // namespace kaldur::persons
+}  // namespace kaldur::kit

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace kaldur::persons {
+namespace kaldur::kit {
 
 // An optional sign followed by decimal digits, nothing else (no blanks, no hex), within the
 // range of a signed 32-bit number.
@@ -19,4 +19,4 @@ std::string NotAnIntegerMessage(std::string_view text);
 // A stored number as the pages show it: 32-bit values as signed decimal, narrower ones as they are.
 std::string ShownNumber(uint64_t bits, int bytes);
 
-}  // namespace kaldur::persons
+}  // namespace kaldur::kit

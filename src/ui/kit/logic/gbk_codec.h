@@ -1,11 +1,11 @@
 #pragma once
-// The person pages keep texts as UTF-8, as the controls show them; the game's own texts are GBK
+// The pages keep texts as UTF-8, as the controls show them; the game's own texts are GBK
 // once converted from Big5. These two convert between the forms.
 
 #include <string>
 #include <string_view>
 
-namespace kaldur::persons {
+namespace kaldur::kit {
 
 std::string GbkToUtf8(std::string_view gbk);
 
@@ -13,4 +13,4 @@ std::string GbkToUtf8(std::string_view gbk);
 // in `unmapped` when it is given.
 std::string Utf8ToGbk(std::string_view utf8, std::string* unmapped = nullptr);
 
-}  // namespace kaldur::persons
+}  // namespace kaldur::kit

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/persons/logic/integer_text.h"
+#include "ui/kit/logic/integer_text.h"
 
-namespace kaldur::persons {
+namespace kaldur::kit {
 namespace {
 
 struct Case {
@@ -38,4 +38,4 @@ TEST(ShownNumber, ShowsThirtyTwoBitValuesSigned) {
 }
 
 }  // namespace
-}  // namespace kaldur::persons
+}  // namespace kaldur::kit

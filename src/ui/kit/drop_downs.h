@@ -1,0 +1,23 @@
+#pragma once
+// Drop-downs as users and assistive tools meet them. A drop-down's accessible name would be its
+// current entry, so a screen reader could not find "军团" by name: every drop-down gets its
+// caption (the text of the label whose buddy it is). And a drop-down's list drops down as many
+// entries as the box says (`maxVisibleItems`), instead of filling the screen as some styles do.
+
+#include <memory>
+
+class QStyle;
+class QWidget;
+
+namespace kaldur::kit {
+
+// Every drop-down below `page` that is a label's buddy takes that label's text (without its
+// mnemonic "&") as its accessible name, unless the layout gave it one.
+void GiveDropDownsTheirCaptions(QWidget* page);
+
+// The style that keeps drop-down lists at their length: the base style for everything else.
+std::unique_ptr<QStyle> MakeDropDownLengthStyle();
+// Gives every drop-down below `root` that style; the caller keeps the style alive longer.
+void KeepDropDownLengths(QWidget* root, QStyle* style);
+
+}  // namespace kaldur::kit

@@ -1,0 +1,34 @@
+#pragma once
+// Lists that one pipeline step builds and several pages read: the corps rows (`BuildCorpsList`)
+// and the field armies (`BuildFieldArmyList`). Their texts are kept here once; the widget layer
+// shows them through shared list models.
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "model/game_state.h"
+
+namespace kaldur::kit {
+
+struct SharedListTexts {
+  // The corps list `ListBox_Group` without its "新建" row: one row per corps in use, slot order.
+  std::vector<std::string> CorpsRows;
+  // The leaders of the field armies in ascending person number: the location entries after the
+  // 50 cities.
+  std::vector<int> FieldArmyLeaders;
+};
+
+// A corps row: the ruler's name then "=1=" for a force's first corps, else the ruler's name,
+// "=", the corps' number in its force, "=" and its leader's name. `plainNames` is the plain
+// person-name list (833 entries).
+std::vector<std::string> CorpsRowTexts(const GameState& state, std::span<const std::string> plainNames);
+
+// Every person who leads a field army (the army's `Leader` is the person), in person order.
+std::vector<int> FieldArmyLeadersOf(const GameState& state);
+
+// The location entries: the 50 cities, one "n.name队" per field army, then "未知".
+std::vector<std::string> LocationEntries(std::span<const int> leaders,
+                                         std::span<const std::string> plainNames);
+
+}  // namespace kaldur::kit

@@ -1,0 +1,11 @@
+#include "ui/kit/page_links.h"
+
+namespace kaldur::kit {
+
+void PageLinks::DeliverPick(const FinishedPick& pick) const {
+  ShowPage(pick.Target->Page);
+  if (const auto receiver = receivers_.find(pick.Target->Code); receiver != receivers_.end())
+    receiver->second(pick.Person);
+}
+
+}  // namespace kaldur::kit

@@ -1,0 +1,52 @@
+#pragma once
+// Typed links between pages: bringing a page to the front, running a page's load action, handing
+// a picked person to the page that asked for it, and the person search list's selection, which
+// the person pages read. Pages never look for each other's controls.
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "model/editor_state.h"
+#include "ui/kit/logic/page_id.h"
+#include "ui/kit/logic/relation_pick.h"
+
+namespace kaldur::kit {
+
+// The selected rows of the person search list.
+class PersonSelection {
+ public:
+  virtual ~PersonSelection() = default;
+  virtual std::vector<int> SelectedPersons() const = 0;  // in list order
+  virtual int SelectedRowCount() const = 0;
+  virtual void SelectOnly(int person) = 0;  // that row and no other (none if it has no row)
+};
+
+class PageLinks {
+ public:
+  using PageCall = std::function<void(PageId)>;
+  using PickReceiver = std::function<void(int person)>;
+
+  // `show` brings a page to the front; `load` runs a page's load action ("撤销修改").
+  PageLinks(PageCall show, PageCall load) : show_(std::move(show)), load_(std::move(load)) {}
+
+  void ShowPage(PageId page) const { show_(page); }
+  void LoadPage(PageId page) const { load_(page); }
+
+  // The page that owns a pick's selector registers what receiving a person does.
+  void SetPickReceiver(PersonPickMode code, PickReceiver receive) { receivers_[code] = std::move(receive); }
+  // Brings the pick's page to the front, then hands it the person.
+  void DeliverPick(const FinishedPick& pick) const;
+
+  void SetPersonSelection(PersonSelection* selection) { persons_ = selection; }
+  // The search list; every page can rely on it once the window is built.
+  PersonSelection& Persons() const { return *persons_; }
+
+ private:
+  PageCall show_;
+  PageCall load_;
+  std::map<PersonPickMode, PickReceiver> receivers_;
+  PersonSelection* persons_ = nullptr;
+};
+
+}  // namespace kaldur::kit

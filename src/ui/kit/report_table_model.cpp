@@ -1,0 +1,58 @@
+#include "ui/kit/report_table_model.h"
+
+#include <numeric>
+
+namespace kaldur::kit {
+
+ReportTableModel::ReportTableModel(ReportColumns columns, QObject* parent)
+    : QAbstractTableModel(parent), columns_(columns) {}
+
+void ReportTableModel::Rebuild(std::vector<ReportRow> rows) {
+  beginResetModel();
+  rows_ = std::move(rows);
+  order_.resize(rows_.size());
+  std::iota(order_.begin(), order_.end(), 0);
+  endResetModel();
+}
+
+void ReportTableModel::Sort(SortKey key) {
+  emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+  std::vector<int> newOrder = SortedRowOrder(columns_, rows_, key);
+  std::vector<int> newRowOf(rows_.size());
+  for (std::size_t row = 0; row < newOrder.size(); ++row) newRowOf[newOrder[row]] = static_cast<int>(row);
+  const QModelIndexList before = persistentIndexList();
+  QModelIndexList after;
+  after.reserve(before.size());
+  for (const QModelIndex& index : before)
+    after.append(this->index(newRowOf[order_[index.row()]], index.column()));
+  order_ = std::move(newOrder);
+  changePersistentIndexList(before, after);
+  emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+int ReportTableModel::RowOf(int record) const {
+  for (std::size_t row = 0; row < order_.size(); ++row)
+    if (rows_[order_[row]].Record == record) return static_cast<int>(row);
+  return -1;
+}
+
+int ReportTableModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(order_.size());
+}
+
+int ReportTableModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+}
+
+QVariant ReportTableModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || role != Qt::DisplayRole) return {};
+  return QString::fromStdString(rows_[order_[index.row()]].Cells[index.column()]);
+}
+
+QVariant ReportTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+    return QAbstractTableModel::headerData(section, orientation, role);
+  return QString::fromUtf8(columns_[section].Caption);
+}
+
+}  // namespace kaldur::kit

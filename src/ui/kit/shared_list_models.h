@@ -1,0 +1,41 @@
+#pragma once
+// The one owner of the lists several pages show: the corps rows with the corps choosers'
+// entries, and the field armies with the location entries. A pipeline step sets each list;
+// pages read the texts or show the models in their drop-downs.
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include <QStringListModel>
+
+#include "model/game_state.h"
+#include "ui/core/load_pipeline.h"
+#include "ui/core/person_selectors.h"
+#include "ui/kit/logic/shared_lists.h"
+
+namespace kaldur::kit {
+
+class SharedListModels {
+ public:
+  const SharedListTexts& Texts() const { return texts_; }
+  // "无", then the corps rows: the entries of every corps chooser.
+  QStringListModel& CorpsChoices() { return corpsChoices_; }
+  // The 50 cities, one entry per field army, then "未知".
+  QStringListModel& Locations() { return locations_; }
+
+  void SetCorpsRows(std::vector<std::string> rows);
+  void SetFieldArmies(std::vector<int> leaders, std::span<const std::string> plainNames);
+
+ private:
+  SharedListTexts texts_;
+  QStringListModel corpsChoices_;
+  QStringListModel locations_;
+};
+
+// Builds both lists from the state as the pipeline's BuildCorpsList and BuildFieldArmyList
+// steps, until the forces and armies pages provide those steps themselves.
+void PlugSharedListBuilders(LoadPipeline& pipeline, const GameState& game,
+                            const PersonSelectorModels& selectors, SharedListModels& lists);
+
+}  // namespace kaldur::kit
