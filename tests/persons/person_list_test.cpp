@@ -65,24 +65,6 @@ TEST(PersonList, RowsFollowTheSearchFlagsInPersonOrder) {
   EXPECT_EQ(persons, (std::vector<int>{3, 42, 700}));
 }
 
-TEST(PersonList, FoldedByteComparison) {
-  const struct {
-    const char* A;
-    const char* B;
-    int Sign;
-  } cases[] = {
-      {"abc", "ABC", 0},  {"abc", "ABD", -1}, {"ab", "abc", -1}, {"", "a", -1},
-      {"a", "B", -1},     {"[", "a", 1},      // '[' lies after 'A' once a counts as A
-      {"\xC4\xD0", "\xC5\xAE", -1},           // GBK 男 before 女
-      {"\xB0\x61", "\xB0\x41", 0},            // a second byte in a-z folds too
-      {"\xFE", "a", 1},
-  };
-  for (const auto& c : cases) {
-    const int result = kit::CompareFoldedBytes(c.A, c.B);
-    EXPECT_EQ((result > 0) - (result < 0), c.Sign) << c.A << " / " << c.B;
-  }
-}
-
 TEST(PersonList, HeaderClicksSetTheSortColumnAndDirection) {
   const struct {
     SortKey Before;

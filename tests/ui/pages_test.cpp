@@ -64,9 +64,11 @@ TEST_F(WindowPagesTest, ShowingAPageOtherThanThePersonPagesEndsAPick) {
   }
 }
 
-// Its caption through a label's buddy, its own text, or an accessible name set on it.
+// Its caption through a label's buddy, its own text, or an accessible name set on it. A
+// drop-down needs the name itself: without one, assistive tools read its current entry.
 bool HasAccessibleName(const QWidget* control, const QList<QLabel*>& labels) {
   if (!control->accessibleName().isEmpty()) return true;
+  if (qobject_cast<const QComboBox*>(control)) return false;
   if (const auto* button = qobject_cast<const QAbstractButton*>(control); button && !button->text().isEmpty()) return true;
   return std::any_of(labels.begin(), labels.end(), [&](const QLabel* label) {
     return label->buddy() == control && !label->text().isEmpty();

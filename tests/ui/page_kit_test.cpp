@@ -1,0 +1,137 @@
+// What the page kit guarantees every page: the controls its binding tables name exist in the
+// layouts with the expected class (and a missing one stops the program, naming it), every
+// drop-down carries its caption as its accessible name, and a drop-down's list keeps its length.
+
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QTabWidget>
+#include <QTest>
+
+#include "editor_window_fixture.h"
+#include "ui/kit/controls.h"
+#include "ui/kit/logic/relation_pick.h"
+#include "ui/persons/logic/person_fields.h"
+#include "ui/persons/logic/person_list.h"
+#include "ui/persons/logic/person_names.h"
+#include "ui/persons/logic/player_page.h"
+
+namespace kaldur {
+namespace {
+
+using kit::PageId;
+
+struct BoundControls {
+  PageId Page;
+  const char* Class;
+  std::vector<const char*> Controls;
+};
+
+template <class Table>
+void Add(std::vector<const char*>& names, const Table& table) {
+  for (const auto& entry : table) {
+    if constexpr (std::is_convertible_v<decltype(entry), const char*>)
+      names.push_back(entry);
+    else
+      names.push_back(entry.Control);
+  }
+}
+
+// Every binding table of every page, by the class its controls must have.
+std::vector<BoundControls> AllBindingTables() {
+  using namespace persons;
+  std::vector<BoundControls> tables;
+  BoundControls& editorCombos = tables.emplace_back(BoundControls{PageId::PersonEditor, "QComboBox", {}});
+  Add(editorCombos.Controls, PersonCombos());
+  editorCombos.Controls.push_back(TroopTypeCombo().Control);
+  BoundControls& editorEdits = tables.emplace_back(BoundControls{PageId::PersonEditor, "QLineEdit", {}});
+  Add(editorEdits.Controls, kNameBoxes);
+  Add(editorEdits.Controls, PersonEdits());
+  Add(editorEdits.Controls, TroopEdits());
+  BoundControls& editorBoxes = tables.emplace_back(BoundControls{PageId::PersonEditor, "QCheckBox", {}});
+  Add(editorBoxes.Controls, SkillBoxes());
+  Add(editorBoxes.Controls, WeaponBoxes());
+  BoundControls& player = tables.emplace_back(BoundControls{PageId::Player, "QLineEdit", {}});
+  Add(player.Controls, PlayerEdits());
+  Add(player.Controls, kDateControls);
+  BoundControls& search = tables.emplace_back(BoundControls{PageId::PersonSearch, "QLineEdit", {}});
+  Add(search.Controls, kSearchAbilityControls);
+  for (const kit::PickTarget& target : kit::PickTargets()) {
+    tables.push_back({target.Page, "QLabel", {target.Label}});
+    tables.push_back({target.Page, "QComboBox", {target.Selector}});
+  }
+  return tables;
+}
+
+using PageKitTest = EditorWindowTest;
+
+TEST_F(PageKitTest, EveryBindingTableMatchesItsPageLayout) {
+  for (const BoundControls& table : AllBindingTables()) {
+    const auto* tab = Find<QWidget>(kit::TabOf(table.Page));
+    ASSERT_NE(tab, nullptr);
+    for (const char* name : table.Controls) {
+      const auto* control = tab->findChild<QWidget*>(QLatin1String(name));
+      ASSERT_NE(control, nullptr) << name << " on " << kit::TabOf(table.Page);
+      EXPECT_TRUE(control->inherits(table.Class)) << name << " is a " << control->metaObject()->className()
+                                                  << ", not a " << table.Class;
+    }
+  }
+}
+
+TEST(PageKitDeathTest, AMissingControlStopsTheProgramNamingIt) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  QWidget page;
+  page.setObjectName(QStringLiteral("TestPage"));
+  EXPECT_DEATH(kit::Control<QLineEdit>(&page, "Edit_Missing"), "TestPage.*QLineEdit Edit_Missing");
+}
+
+// A screen reader finds a drop-down by its caption, not by the entry it shows.
+TEST_F(PageKitTest, DropDownsAreNamedByTheirCaptions) {
+  const struct {
+    const char* Box;
+    const char* Caption;
+  } named[] = {{"ComboBox_MGroup", "军团"}, {"ComboBox_MDegree", "身份"}, {"ComboBox_MLive", "生死"},
+               {"ComboBox_Father", "父亲"}, {"ComboBox_Bingzhong", "兵种"}, {"ComboBox_CurPrsn", "当前武将"}};
+  window_->OpenFile(CopyDemoFile(folder_, "Save001.kaldur"));
+  for (const auto& n : named) EXPECT_EQ(Find<QComboBox>(n.Box)->accessibleName(), QString::fromUtf8(n.Caption)) << n.Box;
+  for (const QComboBox* box : window_->findChildren<QComboBox*>()) {
+    if (box->objectName().isEmpty()) continue;
+    EXPECT_FALSE(box->accessibleName().isEmpty()) << box->objectName().toStdString();
+    if (box->currentIndex() >= 0 && !box->currentText().isEmpty())
+      EXPECT_NE(box->accessibleName(), box->currentText()) << box->objectName().toStdString();
+  }
+}
+
+TEST_F(PageKitTest, DropDownListsKeepTheirLength) {
+  const struct {
+    const char* Tab;
+    const char* Box;
+    int Rows;
+  } boxes[] = {{"TabSheet2", "ComboBox_CurPrsn", 25}, {"TabSheet6", "ComboBox_ItemOwner", 20}};
+  window_->show();
+  for (const auto& b : boxes) {
+    SCOPED_TRACE(b.Box);
+    Find<QTabWidget>("PageControl")->setCurrentWidget(Find<QWidget>(b.Tab));
+    auto* box = Find<QComboBox>(b.Box);
+    ASSERT_GT(box->count(), b.Rows);
+    EXPECT_EQ(box->maxVisibleItems(), b.Rows);
+    box->showPopup();
+    QAbstractItemView* list = box->view();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }));
+    const int rowHeight = list->sizeHintForRow(0);
+    ASSERT_GT(rowHeight, 0);
+    const int shown = list->viewport()->height() / rowHeight;
+    EXPECT_GE(shown, b.Rows - 1);
+    EXPECT_LE(shown, b.Rows);
+    box->hidePopup();
+  }
+}
+
+}  // namespace
+}  // namespace kaldur
