@@ -1,12 +1,12 @@
 // The binding helpers on tables other than the persons': loading a set of records into a
 // control, storing a control into every record, and the entry maps the next pages rely on.
 
+#include "ui/kit/logic/bindings.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
-
-#include "ui/kit/logic/bindings.h"
 
 namespace kaldur::kit {
 namespace {
@@ -34,7 +34,10 @@ TEST(Bindings, EditBoxesShowTheValueOrBlankAndStoreItCutToTheField) {
     const EditField& Edit;
     const char* Typed;
     uint32_t Stored;
-  } cases[] = {{kPopulation, "70000", 4464}, {kOrder, "300", 44}, {kOrder, "-1", 255}, {kGold, "-2", 0xFFFFFFFE}};
+  } cases[] = {{kPopulation, "70000", 4464},
+               {kOrder, "300", 44},
+               {kOrder, "-1", 255},
+               {kGold, "-2", 0xFFFFFFFE}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Typed);
     ConfirmOutcome outcome;
@@ -61,12 +64,21 @@ TEST(Bindings, EntryMapsBothWays) {
   auto& region = game.State.Region;
   game.State.Corps.Force.fill(kNoSlot);
   for (int c : {2, 6}) game.State.Corps.Force[c] = 0;  // the corps list: "无", corps 2, corps 6
-  const ComboField corps{"ComboBox_FortGroup", "军团", KALDUR_FIELD(Region, Corps), EntryMap::Corps};
-  const ComboField troop{"ComboBox_ArmyBingzhong", "兵种", KALDUR_FIELD(Unit, TroopType), EntryMap::TroopType,
-                         0, std::nullopt, BlankRule::Mapped, kTroopTypeEntries};
+  const ComboField corps{"ComboBox_FortGroup", "军团",     KALDUR_FIELD(Region, Corps),
+                         EntryMap::Corps,      0,          std::nullopt,
+                         BlankRule::Mapped,    EntryList{}};
+  const ComboField troop{"ComboBox_ArmyBingzhong",
+                         "兵种",
+                         KALDUR_FIELD(Unit, TroopType),
+                         EntryMap::TroopType,
+                         0,
+                         std::nullopt,
+                         BlankRule::Mapped,
+                         kTroopTypeEntries};
   static constexpr const char* kTwo[] = {"否", "是"};
-  const ComboField exact{"ComboBox_Two", "是否", KALDUR_FIELD(Region, Facility), EntryMap::Exact, 0,
-                         std::nullopt, BlankRule::Raw, kTwo};
+  const ComboField exact{"ComboBox_Two",  "是否", KALDUR_FIELD(Region, Facility),
+                         EntryMap::Exact, 0,      std::nullopt,
+                         BlankRule::Raw,  kTwo};
   const struct {
     const char* Note;
     const ComboField& Combo;
@@ -91,10 +103,13 @@ TEST(Bindings, EntryMapsBothWays) {
     const ComboField& Combo;
     int Entry;
     uint32_t Stores;
-  } stores[] = {{corps, 0, 255}, {corps, 1, 2}, {corps, 2, 6}, {troop, 0, 255}, {troop, 14, 13}, {exact, 1, 1}};
+  } stores[] = {{corps, 0, 255}, {corps, 1, 2},   {corps, 2, 6},
+                {troop, 0, 255}, {troop, 14, 13}, {exact, 1, 1}};
   for (const auto& c : stores) {
     StoreCombo(c.Combo, c.Entry, game.State, {}, std::vector<int>{0, 1});
-    for (int r : {0, 1}) EXPECT_EQ(Stored(c.Combo.Field, game.State, r), c.Stores) << c.Combo.Control << " " << c.Entry;
+    for (int r : {0, 1})
+      EXPECT_EQ(Stored(c.Combo.Field, game.State, r), c.Stores)
+          << c.Combo.Control << " " << c.Entry;
   }
   region.Corps[0] = 9;
   StoreCombo(corps, std::nullopt, game.State, {}, std::vector<int>{0});

@@ -2,9 +2,6 @@
 // layouts with the expected class (and a missing one stops the program, naming it), every
 // drop-down carries its caption as its accessible name, and a drop-down's list keeps its length.
 
-#include <string>
-#include <vector>
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +10,8 @@
 #include <QListView>
 #include <QTabWidget>
 #include <QTest>
+#include <string>
+#include <vector>
 
 #include "editor_window_fixture.h"
 #include "ui/kit/controls.h"
@@ -47,14 +46,17 @@ void Add(std::vector<const char*>& names, const Table& table) {
 std::vector<BoundControls> AllBindingTables() {
   using namespace persons;
   std::vector<BoundControls> tables;
-  BoundControls& editorCombos = tables.emplace_back(BoundControls{PageId::PersonEditor, "QComboBox", {}});
+  BoundControls& editorCombos =
+      tables.emplace_back(BoundControls{PageId::PersonEditor, "QComboBox", {}});
   Add(editorCombos.Controls, PersonCombos());
   editorCombos.Controls.push_back(TroopTypeCombo().Control);
-  BoundControls& editorEdits = tables.emplace_back(BoundControls{PageId::PersonEditor, "QLineEdit", {}});
+  BoundControls& editorEdits =
+      tables.emplace_back(BoundControls{PageId::PersonEditor, "QLineEdit", {}});
   Add(editorEdits.Controls, kNameBoxes);
   Add(editorEdits.Controls, PersonEdits());
   Add(editorEdits.Controls, TroopEdits());
-  BoundControls& editorBoxes = tables.emplace_back(BoundControls{PageId::PersonEditor, "QCheckBox", {}});
+  BoundControls& editorBoxes =
+      tables.emplace_back(BoundControls{PageId::PersonEditor, "QCheckBox", {}});
   Add(editorBoxes.Controls, SkillBoxes());
   Add(editorBoxes.Controls, WeaponBoxes());
   BoundControls& player = tables.emplace_back(BoundControls{PageId::Player, "QLineEdit", {}});
@@ -78,8 +80,8 @@ TEST_F(PageKitTest, EveryBindingTableMatchesItsPageLayout) {
     for (const char* name : table.Controls) {
       const auto* control = tab->findChild<QWidget*>(QLatin1String(name));
       ASSERT_NE(control, nullptr) << name << " on " << kit::TabOf(table.Page);
-      EXPECT_TRUE(control->inherits(table.Class)) << name << " is a " << control->metaObject()->className()
-                                                  << ", not a " << table.Class;
+      EXPECT_TRUE(control->inherits(table.Class))
+          << name << " is a " << control->metaObject()->className() << ", not a " << table.Class;
     }
   }
 }
@@ -96,15 +98,18 @@ TEST_F(PageKitTest, DropDownsAreNamedByTheirCaptions) {
   const struct {
     const char* Box;
     const char* Caption;
-  } named[] = {{"ComboBox_MGroup", "军团"}, {"ComboBox_MDegree", "身份"}, {"ComboBox_MLive", "生死"},
-               {"ComboBox_Father", "父亲"}, {"ComboBox_Bingzhong", "兵种"}, {"ComboBox_CurPrsn", "当前武将"}};
+  } named[] = {{"ComboBox_MGroup", "军团"},    {"ComboBox_MDegree", "身份"},
+               {"ComboBox_MLive", "生死"},     {"ComboBox_Father", "父亲"},
+               {"ComboBox_Bingzhong", "兵种"}, {"ComboBox_CurPrsn", "当前武将"}};
   window_->OpenFile(CopyDemoFile(folder_, "Save001.kaldur"));
-  for (const auto& n : named) EXPECT_EQ(Find<QComboBox>(n.Box)->accessibleName(), QString::fromUtf8(n.Caption)) << n.Box;
+  for (const auto& n : named)
+    EXPECT_EQ(Find<QComboBox>(n.Box)->accessibleName(), QString::fromUtf8(n.Caption)) << n.Box;
   for (const QComboBox* box : window_->findChildren<QComboBox*>()) {
     if (box->objectName().isEmpty()) continue;
     EXPECT_FALSE(box->accessibleName().isEmpty()) << box->objectName().toStdString();
-    if (box->currentIndex() >= 0 && !box->currentText().isEmpty())
+    if (box->currentIndex() >= 0 && !box->currentText().isEmpty()) {
       EXPECT_NE(box->accessibleName(), box->currentText()) << box->objectName().toStdString();
+    }
   }
 }
 
