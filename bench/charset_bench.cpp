@@ -38,8 +38,9 @@ void BM_Big5ToGbkScanned(benchmark::State& st) {
   char text[sizeof kName];
   for (auto _ : st) {
     std::memcpy(text, kName, sizeof kName);
-    benchmark::DoNotOptimize(
-        ConvertText(text, sizeof text, [&](uint16_t code) { return table.ScanAnswer(Lookup::Big5ToGbk, code); }));
+    benchmark::DoNotOptimize(ConvertText(text, sizeof text, [&](uint16_t code) {
+      return table.ScanAnswer(Lookup::Big5ToGbk, code);
+    }));
     benchmark::ClobberMemory();
   }
 }

@@ -62,7 +62,8 @@ BENCHMARK(BM_ReadGameFile);
 void BM_CopyFile(benchmark::State& st) {
   const fs::path folder = fs::temp_directory_path() / "kaldur-bench-copy";
   fs::create_directories(folder);
-  for (auto _ : st) fs::copy_file(kDemoSave, folder / "Save001.kaldur", fs::copy_options::overwrite_existing);
+  for (auto _ : st)
+    fs::copy_file(kDemoSave, folder / "Save001.kaldur", fs::copy_options::overwrite_existing);
   fs::remove_all(folder);
 }
 BENCHMARK(BM_CopyFile);

@@ -53,9 +53,12 @@ struct DemoGame {
     const auto historical = RosterNames("historical-names.txt");
     const auto special = RosterNames("extra-names.txt");
     for (int p = 0; p < kPersonCount; ++p) {
-      if (p < kFirstCreatedPerson) Names.push_back(historical.at(p));
-      else if (p < kFirstSpecialPerson) Names.push_back("新" + std::to_string(p - kFirstCreatedPerson));
-      else Names.push_back(special.at(p - kFirstSpecialPerson));
+      if (p < kFirstCreatedPerson)
+        Names.push_back(historical.at(p));
+      else if (p < kFirstSpecialPerson)
+        Names.push_back("新" + std::to_string(p - kFirstCreatedPerson));
+      else
+        Names.push_back(special.at(p - kFirstSpecialPerson));
     }
     Names.push_back("无");
     CorpsRows = CorpsRowTexts(*State, Names);
@@ -71,7 +74,8 @@ DemoGame& Game() {
 
 void BM_BuildPersonRows(benchmark::State& st) {
   auto& game = Game();
-  for (auto _ : st) benchmark::DoNotOptimize(BuildPersonRows(*game.State, game.Editor, game.Sources()));
+  for (auto _ : st)
+    benchmark::DoNotOptimize(BuildPersonRows(*game.State, game.Editor, game.Sources()));
 }
 BENCHMARK(BM_BuildPersonRows)->Unit(benchmark::kMicrosecond);
 
@@ -94,7 +98,9 @@ void BM_LoadEditorWithEveryPerson(benchmark::State& st) {
   auto& game = Game();
   std::vector<int> everyone(kPersonCount);
   std::iota(everyone.begin(), everyone.end(), 0);
-  for (auto _ : st) benchmark::DoNotOptimize(LoadPersonPage(*game.State, game.Editor, everyone, game.FieldArmyLeaders));
+  for (auto _ : st)
+    benchmark::DoNotOptimize(
+        LoadPersonPage(*game.State, game.Editor, everyone, game.FieldArmyLeaders));
 }
 BENCHMARK(BM_LoadEditorWithEveryPerson)->Unit(benchmark::kMicrosecond);
 
@@ -102,7 +108,8 @@ void BM_ConfirmEditorOnEveryPerson(benchmark::State& st) {
   auto& game = Game();
   std::vector<int> everyone(kPersonCount);
   std::iota(everyone.begin(), everyone.end(), 0);
-  const PersonForm form = *LoadPersonPage(*game.State, game.Editor, everyone, game.FieldArmyLeaders);
+  const PersonForm form =
+      *LoadPersonPage(*game.State, game.Editor, everyone, game.FieldArmyLeaders);
   for (auto _ : st) benchmark::DoNotOptimize(ConfirmPersonPage(form, *game.State, game.Editor));
 }
 BENCHMARK(BM_ConfirmEditorOnEveryPerson)->Unit(benchmark::kMicrosecond);
@@ -131,14 +138,21 @@ void BM_SortPersonTableModel(benchmark::State& st) {
   model.Rebuild(BuildPersonRows(*game.State, game.Editor, game.Sources()));
   QItemSelectionModel selection(&model);
   for (int row = 0; row < 100; ++row)
-    selection.select(model.index(row * 8, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    selection.select(model.index(row * 8, 0),
+                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
   bool ascending = false;
   for (auto _ : st) {
     model.Sort({static_cast<int>(st.range(0)), ascending});
     ascending = !ascending;
   }
 }
-BENCHMARK(BM_SortPersonTableModel)->ArgName("column")->Arg(0)->Arg(1)->Arg(3)->Arg(14)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SortPersonTableModel)
+    ->ArgName("column")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(3)
+    ->Arg(14)
+    ->Unit(benchmark::kMicrosecond);
 #endif
 
 }  // namespace

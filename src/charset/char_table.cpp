@@ -21,7 +21,8 @@ uint16_t LoadedAnswer(Lookup lookup, uint16_t code) {
 }  // namespace
 
 std::unique_ptr<CharTable> CharTable::FromBytes(std::span<const uint8_t> bytes) {
-  if (bytes.size() != kCharTableBytes || std::memcmp(bytes.data(), kHeader, sizeof kHeader) != 0) return nullptr;
+  if (bytes.size() != kCharTableBytes || std::memcmp(bytes.data(), kHeader, sizeof kHeader) != 0)
+    return nullptr;
   std::unique_ptr<CharTable> table(new CharTable);
   const uint8_t* entry = bytes.data() + kCharTableHeaderBytes;
   for (auto& column : table->columns_) {
@@ -30,11 +31,14 @@ std::unique_ptr<CharTable> CharTable::FromBytes(std::span<const uint8_t> bytes) 
       entry += 2;
     }
   }
-  for (std::size_t lookup = 0; lookup < kLookupColumns.size(); ++lookup) table->BuildIndex(static_cast<Lookup>(lookup));
+  for (std::size_t lookup = 0; lookup < kLookupColumns.size(); ++lookup)
+    table->BuildIndex(static_cast<Lookup>(lookup));
   return table;
 }
 
-std::span<const uint16_t> CharTable::Column(CharSet set) const { return columns_[static_cast<int>(set)]; }
+std::span<const uint16_t> CharTable::Column(CharSet set) const {
+  return columns_[static_cast<int>(set)];
+}
 
 // One pass over the rows in order: a code's first real answer settles it; until then the
 // latest "??" stands.
@@ -78,9 +82,15 @@ uint16_t Big5ToGbkCode(uint16_t code) { return LoadedAnswer(Lookup::Big5ToGbk, c
 uint16_t GbkToBig5Code(uint16_t code) { return LoadedAnswer(Lookup::GbkToBig5, code); }
 uint16_t JisToBig5Code(uint16_t code) { return LoadedAnswer(Lookup::JisToBig5, code); }
 
-char* Big5ToGbk(char* text, std::size_t capacity) { return ConvertText(text, capacity, Big5ToGbkCode); }
-char* GbkToBig5(char* text, std::size_t capacity) { return ConvertText(text, capacity, GbkToBig5Code); }
-char* JisToBig5(char* text, std::size_t capacity) { return ConvertText(text, capacity, JisToBig5Code); }
+char* Big5ToGbk(char* text, std::size_t capacity) {
+  return ConvertText(text, capacity, Big5ToGbkCode);
+}
+char* GbkToBig5(char* text, std::size_t capacity) {
+  return ConvertText(text, capacity, GbkToBig5Code);
+}
+char* JisToBig5(char* text, std::size_t capacity) {
+  return ConvertText(text, capacity, JisToBig5Code);
+}
 
 namespace {
 

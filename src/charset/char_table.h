@@ -21,7 +21,8 @@ inline constexpr uint16_t kNoCounterpart = 0x3F3F;
 // The table file: a 4-byte header "DO\0\0", then the three columns of 20292 little-endian codes.
 inline constexpr int kCharTableRows = 20292;
 inline constexpr std::size_t kCharTableHeaderBytes = 4;
-inline constexpr std::size_t kCharTableBytes = kCharTableHeaderBytes + 3 * 2 * kCharTableRows;  // 121,756
+inline constexpr std::size_t kCharTableBytes =
+    kCharTableHeaderBytes + 3 * 2 * kCharTableRows;  // 121,756
 
 // The table's columns, in file order.
 enum class CharSet { Gbk, Big5, Jis };
@@ -47,7 +48,9 @@ class CharTable {
   // The counterpart of `code`: the answer of the earliest row whose searched entry is `code` and
   // whose answer is not "??"; else "??" if some row holds `code`; else 0. Answered from an index
   // built once per lookup.
-  uint16_t Answer(Lookup lookup, uint16_t code) const { return index_[static_cast<int>(lookup)][code]; }
+  uint16_t Answer(Lookup lookup, uint16_t code) const {
+    return index_[static_cast<int>(lookup)][code];
+  }
 
   // The same answer found by scanning the rows; the reference the index must equal.
   uint16_t ScanAnswer(Lookup lookup, uint16_t code) const;

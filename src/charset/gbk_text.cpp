@@ -18,7 +18,9 @@ int TrailsPerLead(const GbkBlock& block) {
   return spansNeverTrail ? trails - 1 : trails;
 }
 
-int BlockSize(const GbkBlock& block) { return (block.LastLead - block.FirstLead + 1) * TrailsPerLead(block); }
+int BlockSize(const GbkBlock& block) {
+  return (block.LastLead - block.FirstLead + 1) * TrailsPerLead(block);
+}
 
 // Place of `lead`/`trail` in kGbkCodePoints; -1 when no block holds the code.
 int SlotOf(uint8_t lead, uint8_t trail) {
@@ -26,7 +28,8 @@ int SlotOf(uint8_t lead, uint8_t trail) {
   for (const GbkBlock& block : kGbkBlocks) {
     if (block.FirstLead <= lead && lead <= block.LastLead && block.FirstTrail <= trail &&
         trail <= block.LastTrail && trail != kNeverTrail) {
-      const int trailPlace = trail - block.FirstTrail - (trail > kNeverTrail && block.FirstTrail < kNeverTrail);
+      const int trailPlace =
+          trail - block.FirstTrail - (trail > kNeverTrail && block.FirstTrail < kNeverTrail);
       return offset + (lead - block.FirstLead) * TrailsPerLead(block) + trailPlace;
     }
     offset += BlockSize(block);
@@ -76,7 +79,9 @@ std::optional<std::string> UnicodeToGbk(std::u32string_view text, std::u32string
   std::string gbk;
   std::u32string missing;
   for (const char32_t c : text) {
-    const uint16_t code = c > 0 && c < 0x80 ? static_cast<uint16_t>(c) : c < 0x10000 ? CodeOfCodePoint()[c] : 0;
+    const uint16_t code = c > 0 && c < 0x80 ? static_cast<uint16_t>(c)
+                          : c < 0x10000     ? CodeOfCodePoint()[c]
+                                            : 0;
     if (code == 0) {
       if (missing.find(c) == std::u32string::npos) missing += c;
     } else if (code < 0x80) {

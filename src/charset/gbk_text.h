@@ -19,7 +19,8 @@ std::u32string GbkToUnicode(std::string_view gbk);
 // The GBK bytes of `text`, or nullopt when some character has none of the codes above (U+0000
 // counts as such). Then `unmapped`, if given, receives those characters, each once, in the
 // order they first appear.
-std::optional<std::string> UnicodeToGbk(std::u32string_view text, std::u32string* unmapped = nullptr);
+std::optional<std::string> UnicodeToGbk(std::u32string_view text,
+                                        std::u32string* unmapped = nullptr);
 
 // UTF-8 form of `text`, for printing.
 std::string ToUtf8(std::u32string_view text);

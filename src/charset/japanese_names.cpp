@@ -13,8 +13,10 @@ void JisToBig5InField(Block<N>& field) {
   JisToBig5(reinterpret_cast<char*>(field.data()), field.size());
 }
 
-std::array<std::string, 3> RefreshNameBoxes(const GameState& state, EditorState& editor, int selectedRows) {
-  editor.NameTextsAtLoad = NameBoxTexts(state, editor.CurrentPerson, editor.SelectedPersons, selectedRows);
+std::array<std::string, 3> RefreshNameBoxes(const GameState& state, EditorState& editor,
+                                            int selectedRows) {
+  editor.NameTextsAtLoad =
+      NameBoxTexts(state, editor.CurrentPerson, editor.SelectedPersons, selectedRows);
   return editor.NameTextsAtLoad;
 }
 
@@ -46,12 +48,14 @@ std::vector<int> SelectedCreatedPersons(const std::array<bool, kPersonCount>& se
 
 std::vector<int> AllCreatedPersons() {
   std::vector<int> persons;
-  for (int person = kFirstCreatedPerson; person <= kLastCreatedPerson; ++person) persons.push_back(person);
+  for (int person = kFirstCreatedPerson; person <= kLastCreatedPerson; ++person)
+    persons.push_back(person);
   return persons;
 }
 
 std::array<std::string, 3> NameBoxTexts(const GameState& state, int current,
-                                        const std::array<bool, kPersonCount>& selected, int selectedRows) {
+                                        const std::array<bool, kPersonCount>& selected,
+                                        int selectedRows) {
   std::array<std::string, 3> boxes;
   if (!IsCreatedPerson(current)) return boxes;
   for (std::size_t box = 0; box < boxes.size(); ++box) {
@@ -69,12 +73,14 @@ std::array<std::string, 3> NameBoxTexts(const GameState& state, int current,
   return boxes;
 }
 
-std::array<std::string, 3> ConvertSelectedJapaneseNames(GameState& state, EditorState& editor, int selectedRows) {
+std::array<std::string, 3> ConvertSelectedJapaneseNames(GameState& state, EditorState& editor,
+                                                        int selectedRows) {
   ConvertJapaneseNames(state, SelectedCreatedPersons(editor.SelectedPersons));
   return RefreshNameBoxes(state, editor, selectedRows);
 }
 
-std::array<std::string, 3> ConvertAllJapaneseNames(GameState& state, EditorState& editor, int selectedRows) {
+std::array<std::string, 3> ConvertAllJapaneseNames(GameState& state, EditorState& editor,
+                                                   int selectedRows) {
   ConvertJapaneseNames(state, AllCreatedPersons());
   return RefreshNameBoxes(state, editor, selectedRows);
 }

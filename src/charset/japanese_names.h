@@ -13,8 +13,8 @@
 namespace kaldur {
 
 // The three name fields in the order the name boxes show them: surname, given name, courtesy name.
-inline constexpr std::array<Column<Block<kNameBytes>, kPersonCount> PersonTable::*, 3> kNameFields = {
-    &PersonTable::Surname, &PersonTable::GivenName, &PersonTable::CourtesyName};
+inline constexpr std::array<Column<Block<kNameBytes>, kPersonCount> PersonTable::*, 3> kNameFields =
+    {&PersonTable::Surname, &PersonTable::GivenName, &PersonTable::CourtesyName};
 
 // A name field's Big5 text (up to its NUL; all 5 bytes when it has none) converted to GBK.
 std::string NameFieldToGbk(const Block<kNameBytes>& field);
@@ -33,11 +33,14 @@ std::vector<int> AllCreatedPersons();
 // is emptied when some selected person (in ascending number) is not self-created or has
 // another text in that field.
 std::array<std::string, 3> NameBoxTexts(const GameState& state, int current,
-                                        const std::array<bool, kPersonCount>& selected, int selectedRows);
+                                        const std::array<bool, kPersonCount>& selected,
+                                        int selectedRows);
 
 // The two Japanese-name commands of the person page: convert, then give the name boxes' texts,
 // which also become the texts of the last load (EditorState::NameTextsAtLoad).
-std::array<std::string, 3> ConvertSelectedJapaneseNames(GameState& state, EditorState& editor, int selectedRows);
-std::array<std::string, 3> ConvertAllJapaneseNames(GameState& state, EditorState& editor, int selectedRows);
+std::array<std::string, 3> ConvertSelectedJapaneseNames(GameState& state, EditorState& editor,
+                                                        int selectedRows);
+std::array<std::string, 3> ConvertAllJapaneseNames(GameState& state, EditorState& editor,
+                                                   int selectedRows);
 
 }  // namespace kaldur

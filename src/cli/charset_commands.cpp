@@ -1,7 +1,6 @@
 // kaldur-cli convert and names: the character table from the shell.
 
 #include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -42,7 +41,8 @@ bool TableLoaded() {
 }
 
 // "B8A7", "B8 A7" or several arguments: hex digits in pairs, the pairs optionally apart.
-std::optional<std::string> ParseHexBytes(const std::vector<std::string>& arguments, std::string* error) {
+std::optional<std::string> ParseHexBytes(const std::vector<std::string>& arguments,
+                                         std::string* error) {
   std::string bytes;
   for (const auto& argument : arguments) {
     std::istringstream words(argument);
@@ -97,7 +97,8 @@ int Names(const std::string& file) {
   if (!TableLoaded()) return kFailure;
   const FileKind kind = FileKindOf(file);
   if (kind != FileKind::Save) {
-    std::cerr << "kaldur-cli: " << file << ": only save files (a name holding \"Save\") keep person names\n";
+    std::cerr << "kaldur-cli: " << file
+              << ": only save files (a name holding \"Save\") keep person names\n";
     return kFailure;
   }
   auto state = std::make_unique<GameState>();
@@ -130,15 +131,19 @@ void AddCharsetCommands(CLI::App& app, int& status) {
   std::vector<std::string> directionNames;
   for (const auto& d : kDirections) directionNames.emplace_back(d.Name);
   auto* convert = app.add_subcommand(
-      "convert", "Convert a text given as hex bytes with the character table; print the result as hex bytes");
+      "convert",
+      "Convert a text given as hex bytes with the character table; print the result as hex bytes");
   convert->add_option("DIRECTION", args->Direction, "big5-gbk, gbk-big5 or jis-big5")
       ->required()
       ->check(CLI::IsMember(directionNames));
-  convert->add_option("HEXBYTES", args->Hex, "the text as hex pairs, e.g. B8A7 or \"B8 A7\"; it ends at a 00 byte")
+  convert
+      ->add_option("HEXBYTES", args->Hex,
+                   "the text as hex pairs, e.g. B8A7 or \"B8 A7\"; it ends at a 00 byte")
       ->required();
   convert->callback([&status, args] { status = Convert(args->Direction, args->Hex); });
 
-  auto* names = app.add_subcommand("names", "List the names of the self-created persons 650..759 of a save");
+  auto* names =
+      app.add_subcommand("names", "List the names of the self-created persons 650..759 of a save");
   names->add_option("FILE", args->File, "save file")->required();
   names->callback([&status, args] { status = Names(args->File); });
 }

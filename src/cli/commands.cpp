@@ -28,7 +28,9 @@ struct Loaded {
 std::optional<Loaded> Load(const std::string& file, GameState& state) {
   const FileKind kind = FileKindOf(file);
   if (kind == FileKind::None) {
-    std::cerr << "kaldur-cli: " << file << ": the name holds neither \"Save\" nor \"Sce\", so it is no save or scenario file\n";
+    std::cerr
+        << "kaldur-cli: " << file
+        << ": the name holds neither \"Save\" nor \"Sce\", so it is no save or scenario file\n";
     return std::nullopt;
   }
   auto result = ReadGameFile(state, file, kind);
@@ -48,10 +50,13 @@ int Info(const std::string& file) {
   const auto date = CurrentDate(state->PlayerState, loaded->Kind);
   std::cout << "File: " << file << "\n"
             << "Kind: " << FileKindName(loaded->Kind) << "\n";
-  if (loaded->Kind == FileKind::Save) std::cout << "Variant: " << SaveVariantName(loaded->Result.Variant) << "\n";
+  if (loaded->Kind == FileKind::Save)
+    std::cout << "Variant: " << SaveVariantName(loaded->Result.Variant) << "\n";
   std::cout << "Size: " << loaded->Result.Size << "\n";
-  if (loaded->Kind == FileKind::Save) std::cout << "PlayerPerson: " << state->PlayerState.PlayerPerson << "\n";
-  else std::cout << "PlayerPerson: - (scenarios hold no player)\n";
+  if (loaded->Kind == FileKind::Save)
+    std::cout << "PlayerPerson: " << state->PlayerState.PlayerPerson << "\n";
+  else
+    std::cout << "PlayerPerson: - (scenarios hold no player)\n";
   std::cout << "CurrentDate: " << date.Year << "-" << date.Month << "-" << date.Day << "\n";
   return 0;
 }
@@ -117,10 +122,12 @@ int Check(const std::string& file) {
     for (std::size_t i = 0; i < original->size(); ++i)
       if ((*original)[i] != (*rewritten)[i] && differing++ == 0) first = i;
     if (differing == 0 && original->size() == rewritten->size()) {
-      std::cout << "identical: reading and writing " << file << " gives the same " << original->size() << " bytes\n";
+      std::cout << "identical: reading and writing " << file << " gives the same "
+                << original->size() << " bytes\n";
       status = 0;
     } else {
-      std::cout << "different: " << differing << " bytes differ, the first at offset " << first << "\n";
+      std::cout << "different: " << differing << " bytes differ, the first at offset " << first
+                << "\n";
       status = 1;
     }
   }

@@ -17,7 +17,8 @@ std::optional<int> TakeIndex(std::string_view& rest) {
   const auto number = rest.substr(1, close - 1);
   int value = 0;
   const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (ec != std::errc() || end != number.data() + number.size() || number.empty()) return std::nullopt;
+  if (ec != std::errc() || end != number.data() + number.size() || number.empty())
+    return std::nullopt;
   rest.remove_prefix(close + 1);
   return value;
 }
@@ -33,7 +34,8 @@ std::optional<int64_t> ParseStrictInteger(std::string_view text) {
   return value;
 }
 
-std::optional<FieldAssignment> ParseAssignment(std::string_view text, FileKind kind, std::string* error) {
+std::optional<FieldAssignment> ParseAssignment(std::string_view text, FileKind kind,
+                                               std::string* error) {
   const auto fail = [&](std::string why) -> std::optional<FieldAssignment> {
     *error = "'" + std::string(text) + "': " + why;
     return std::nullopt;
@@ -57,7 +59,8 @@ std::optional<FieldAssignment> ParseAssignment(std::string_view text, FileKind k
     const auto index = TakeIndex(path);
     if (!index) return fail("expected an index after " + std::string(table->Name));
     if (*index < 0 || *index >= table->Capacity)
-      return fail("index " + std::to_string(*index) + " out of range 0.." + std::to_string(table->Capacity - 1));
+      return fail("index " + std::to_string(*index) + " out of range 0.." +
+                  std::to_string(table->Capacity - 1));
     a.Index = *index;
   }
   if (path.empty() || path.front() != '.') return fail("expected '.' and a field name");
@@ -68,15 +71,18 @@ std::optional<FieldAssignment> ParseAssignment(std::string_view text, FileKind k
   path.remove_prefix(fieldName.size());
   if (a.Field->IsBlock) {
     const auto byte = TakeIndex(path);
-    if (!byte) return fail(std::string(a.Field->Name) + " is a byte block: give a byte index, as " + a.Field->Name + "[0]");
+    if (!byte)
+      return fail(std::string(a.Field->Name) + " is a byte block: give a byte index, as " +
+                  a.Field->Name + "[0]");
     if (*byte < 0 || *byte >= a.Field->ElementBytes)
-      return fail("byte " + std::to_string(*byte) + " out of range 0.." + std::to_string(a.Field->ElementBytes - 1));
+      return fail("byte " + std::to_string(*byte) + " out of range 0.." +
+                  std::to_string(a.Field->ElementBytes - 1));
     a.Byte = *byte;
   }
   if (!path.empty()) return fail("unexpected '" + std::string(path) + "'");
   if (!IsHeld(kind, *a.Field, a.Index))
-    return fail(std::string("files of kind ") + FileKindName(kind) + " do not hold this field for record " +
-                std::to_string(a.Index));
+    return fail(std::string("files of kind ") + FileKindName(kind) +
+                " do not hold this field for record " + std::to_string(a.Index));
   const auto value = ParseStrictInteger(valueText);
   if (!value) return fail("'" + std::string(valueText) + "' is not a valid integer value");
   a.Value = *value;
@@ -85,8 +91,10 @@ std::optional<FieldAssignment> ParseAssignment(std::string_view text, FileKind k
 
 void Apply(const FieldAssignment& a, GameState& state) {
   uint8_t* element = a.Field->Element(state, a.Index);
-  if (a.Field->IsBlock) element[a.Byte] = static_cast<uint8_t>(a.Value);
-  else StoreNumber(element, a.Field->ElementBytes, static_cast<uint64_t>(a.Value));
+  if (a.Field->IsBlock)
+    element[a.Byte] = static_cast<uint8_t>(a.Value);
+  else
+    StoreNumber(element, a.Field->ElementBytes, static_cast<uint64_t>(a.Value));
 }
 
 }  // namespace kaldur

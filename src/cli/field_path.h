@@ -13,8 +13,8 @@ namespace kaldur {
 
 struct FieldAssignment {
   const FieldRef* Field = nullptr;
-  int Index = 0;     // record number
-  int Byte = -1;     // byte of a block field
+  int Index = 0;  // record number
+  int Byte = -1;  // byte of a block field
   int64_t Value = 0;
 };
 
@@ -22,7 +22,8 @@ struct FieldAssignment {
 std::optional<int64_t> ParseStrictInteger(std::string_view text);
 
 // Parses one assignment for a file of `kind`; on failure returns nothing and sets `error`.
-std::optional<FieldAssignment> ParseAssignment(std::string_view text, FileKind kind, std::string* error);
+std::optional<FieldAssignment> ParseAssignment(std::string_view text, FileKind kind,
+                                               std::string* error);
 
 // Stores the value cut to the field's width.
 void Apply(const FieldAssignment& a, GameState& state);

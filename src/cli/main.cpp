@@ -1,7 +1,6 @@
 // kaldur-cli: inspect and change save and scenario files from the shell.
 
 #include <CLI/CLI.hpp>
-
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -10,12 +9,15 @@
 #include "cli/commands.h"
 
 int main(int argc, char** argv) {
-  CLI::App app{"kaldur-cli: inspect and change Kaldur save (Save???.kaldur) and scenario (Sce???.kaldur) files"};
+  CLI::App app{
+      "kaldur-cli: inspect and change Kaldur save (Save???.kaldur) and scenario (Sce???.kaldur) "
+      "files"};
   app.require_subcommand(1);
   int status = 0;
 
   std::string file;
-  auto* info = app.add_subcommand("info", "Print kind, variant, size, player person and current date");
+  auto* info =
+      app.add_subcommand("info", "Print kind, variant, size, player person and current date");
   info->add_option("FILE", file, "save or scenario file")->required();
   info->callback([&] { status = kaldur::cli::Info(file); });
 
@@ -26,12 +28,14 @@ int main(int argc, char** argv) {
   std::vector<std::string> assignments;
   auto* set = app.add_subcommand("set", "Change fields and save FILE (a .bak copy is made first)");
   set->add_option("FILE", file, "save or scenario file")->required();
-  set->add_option("ASSIGNMENT", assignments,
-                  "PATH=VALUE, e.g. Person[17].War=95 Force[3].Relation[5]=200 PlayerState.Gold=1000")
+  set->add_option(
+         "ASSIGNMENT", assignments,
+         "PATH=VALUE, e.g. Person[17].War=95 Force[3].Relation[5]=200 PlayerState.Gold=1000")
       ->required();
   set->callback([&] { status = kaldur::cli::Set(file, assignments); });
 
-  auto* check = app.add_subcommand("check", "Read and write FILE into a temporary copy and compare the bytes");
+  auto* check = app.add_subcommand(
+      "check", "Read and write FILE into a temporary copy and compare the bytes");
   check->add_option("FILE", file, "save or scenario file (never changed)")->required();
   check->callback([&] { status = kaldur::cli::Check(file); });
 

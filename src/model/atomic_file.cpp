@@ -92,7 +92,8 @@ bool ReplaceFileAtomically(const fs::path& targetPath, std::span<const uint8_t> 
   bool ok = WriteAll(fd, bytes);
   if (ok && ::stat(permissionsFrom.c_str(), &model) == 0) {
     ::fchmod(fd, model.st_mode & 07777);
-    if (::geteuid() == 0) [[maybe_unused]] auto ignored = ::fchown(fd, model.st_uid, model.st_gid);
+    if (::geteuid() == 0) [[maybe_unused]]
+      auto ignored = ::fchown(fd, model.st_uid, model.st_gid);
   }
   ok = ok && ::fsync(fd) == 0;
   if (!ok) *error = LastError();

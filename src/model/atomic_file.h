@@ -10,7 +10,8 @@
 
 namespace kaldur {
 
-std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& path, std::string* error);
+std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& path,
+                                                  std::string* error);
 
 // Whether the user may change the file (its permission bits are honoured even for root).
 bool IsWritableFile(const std::filesystem::path& path, std::string* error);

@@ -13,7 +13,18 @@
 
 namespace kaldur {
 
-enum class TableId { Force, Corps, City, Region, Person, PrivateTroop, Unit, FieldArmy, Item, PlayerState };
+enum class TableId {
+  Force,
+  Corps,
+  City,
+  Region,
+  Person,
+  PrivateTroop,
+  Unit,
+  FieldArmy,
+  Item,
+  PlayerState
+};
 
 struct TableInfo {
   TableId Id;
@@ -40,26 +51,42 @@ struct FieldRef {
 };
 
 namespace field_detail {
-template <class Member> struct ElementOf { using Type = Member; };
-template <class T, std::size_t N> struct ElementOf<std::array<T, N>> { using Type = T; };
-template <class T> inline constexpr bool kIsBlock = false;
-template <std::size_t N> inline constexpr bool kIsBlock<std::array<uint8_t, N>> = true;
+template <class Member>
+struct ElementOf {
+  using Type = Member;
+};
+template <class T, std::size_t N>
+struct ElementOf<std::array<T, N>> {
+  using Type = T;
+};
+template <class T>
+inline constexpr bool kIsBlock = false;
+template <std::size_t N>
+inline constexpr bool kIsBlock<std::array<uint8_t, N>> = true;
 
-template <class T> uint8_t* BytesOf(T& member) {
-  if constexpr (requires { member.data(); }) return reinterpret_cast<uint8_t*>(member.data());
-  else return reinterpret_cast<uint8_t*>(&member);
+template <class T>
+uint8_t* BytesOf(T& member) {
+  if constexpr (requires { member.data(); })
+    return reinterpret_cast<uint8_t*>(member.data());
+  else
+    return reinterpret_cast<uint8_t*>(&member);
 }
 
 template <class Member>
 FieldRef MakeField(TableId table, const char* name, uint8_t* (*column)(GameState&)) {
   using Element = typename ElementOf<Member>::Type;
-  return FieldRef{table, name, static_cast<uint16_t>(sizeof(Element)), kIsBlock<Element>,
-                  std::is_signed_v<Element>, column};
+  return FieldRef{table,
+                  name,
+                  static_cast<uint16_t>(sizeof(Element)),
+                  kIsBlock<Element>,
+                  std::is_signed_v<Element>,
+                  column};
 }
 
-#define KALDUR_FIELD(T, F)                                                           \
-  ::kaldur::field_detail::MakeField<std::remove_cvref_t<decltype(std::declval<::kaldur::GameState&>().T.F)>>(          \
-      ::kaldur::TableId::T, #F,                                                       \
+#define KALDUR_FIELD(T, F)                                                      \
+  ::kaldur::field_detail::MakeField<                                            \
+      std::remove_cvref_t<decltype(std::declval<::kaldur::GameState&>().T.F)>>( \
+      ::kaldur::TableId::T, #F,                                                 \
       [](::kaldur::GameState& g) { return ::kaldur::field_detail::BytesOf(g.T.F); })
 
 }  // namespace field_detail

@@ -21,9 +21,12 @@ VariantShifts SaveVariantOf(std::uintmax_t fileSize) {
 
 const char* FileKindName(FileKind kind) {
   switch (kind) {
-    case FileKind::Save: return "Save";
-    case FileKind::Scenario: return "Scenario";
-    case FileKind::None: break;
+    case FileKind::Save:
+      return "Save";
+    case FileKind::Scenario:
+      return "Scenario";
+    case FileKind::None:
+      break;
   }
   return "None";
 }

@@ -26,8 +26,8 @@ struct FieldSlot {
 };
 
 struct Placement {
-  int Start = 0;       // absolute offset of record 0 (variant A for saves)
-  int Count = 0;       // records; 0 = the kind does not hold the section
+  int Start = 0;  // absolute offset of record 0 (variant A for saves)
+  int Count = 0;  // records; 0 = the kind does not hold the section
   int RecordSize = 0;
   constexpr int End() const { return Start + Count * RecordSize; }
 };

@@ -23,48 +23,66 @@ void StoreLittleEndian(uint8_t* p, int width, uint64_t v) {
 
 // One field between its place in the file and its element in memory.
 void CopyIn(uint8_t* element, const FieldRef& field, const uint8_t* source, int width) {
-  if (field.IsBlock) std::memcpy(element, source, width);
-  else StoreNumber(element, field.ElementBytes, LoadLittleEndian(source, width));
+  if (field.IsBlock)
+    std::memcpy(element, source, width);
+  else
+    StoreNumber(element, field.ElementBytes, LoadLittleEndian(source, width));
 }
 
 void CopyOut(uint8_t* target, const FieldRef& field, const uint8_t* element, int width) {
-  if (field.IsBlock) std::memcpy(target, element, width);
-  else StoreLittleEndian(target, width, LoadNumber(element, field.ElementBytes));
+  if (field.IsBlock)
+    std::memcpy(target, element, width);
+  else
+    StoreLittleEndian(target, width, LoadNumber(element, field.ElementBytes));
 }
 
 // A whole column of records at once: one field of `count` records `stride` bytes apart in the
 // file, to or from consecutive elements in memory. Specialised per width so that the loop over
 // thousands of records stays tight.
 template <int Width, int Element>
-void ColumnIn(uint8_t* column, const uint8_t* source, std::size_t stride, int count, int /*width*/) {
+void ColumnIn(uint8_t* column, const uint8_t* source, std::size_t stride, int count,
+              int /*width*/) {
   for (int r = 0; r < count; ++r, source += stride, column += Element) {
     uint32_t v = source[0];
     if constexpr (Width >= 2) v |= uint32_t(source[1]) << 8;
     if constexpr (Width == 4) v |= uint32_t(source[2]) << 16 | uint32_t(source[3]) << 24;
     if constexpr (Element == 1) *column = static_cast<uint8_t>(v);
-    if constexpr (Element == 2) { const auto e = static_cast<uint16_t>(v); std::memcpy(column, &e, 2); }
+    if constexpr (Element == 2) {
+      const auto e = static_cast<uint16_t>(v);
+      std::memcpy(column, &e, 2);
+    }
     if constexpr (Element == 4) std::memcpy(column, &v, 4);
   }
 }
 
 template <int Width, int Element>
-void ColumnOut(uint8_t* target, const uint8_t* column, std::size_t stride, int count, int /*width*/) {
+void ColumnOut(uint8_t* target, const uint8_t* column, std::size_t stride, int count,
+               int /*width*/) {
   for (int r = 0; r < count; ++r, target += stride, column += Element) {
     uint32_t v = column[0];
-    if constexpr (Element >= 2) { uint16_t e; std::memcpy(&e, column, 2); v = e; }
+    if constexpr (Element >= 2) {
+      uint16_t e;
+      std::memcpy(&e, column, 2);
+      v = e;
+    }
     if constexpr (Element == 4) std::memcpy(&v, column, 4);
     target[0] = static_cast<uint8_t>(v);
     if constexpr (Width >= 2) target[1] = static_cast<uint8_t>(v >> 8);
-    if constexpr (Width == 4) { target[2] = static_cast<uint8_t>(v >> 16); target[3] = static_cast<uint8_t>(v >> 24); }
+    if constexpr (Width == 4) {
+      target[2] = static_cast<uint8_t>(v >> 16);
+      target[3] = static_cast<uint8_t>(v >> 24);
+    }
   }
 }
 
 void BlockIn(uint8_t* column, const uint8_t* source, std::size_t stride, int count, int width) {
-  for (int r = 0; r < count; ++r, source += stride, column += width) std::memcpy(column, source, width);
+  for (int r = 0; r < count; ++r, source += stride, column += width)
+    std::memcpy(column, source, width);
 }
 
 void BlockOut(uint8_t* target, const uint8_t* column, std::size_t stride, int count, int width) {
-  for (int r = 0; r < count; ++r, target += stride, column += width) std::memcpy(target, column, width);
+  for (int r = 0; r < count; ++r, target += stride, column += width)
+    std::memcpy(target, column, width);
 }
 
 using ColumnCopy = void (*)(uint8_t*, const uint8_t*, std::size_t, int, int);
@@ -114,7 +132,8 @@ void ReadKeyedFieldArmies(GameState& s, std::span<const uint8_t> file) {
     s.FieldArmy.Leader[key] = static_cast<int16_t>(key);
     for (const auto& [slot, empty] : keyed.Values) {
       const std::size_t at = record + slot.Offset;
-      if (Fits(at, slot.Width, file.size())) CopyIn(slot.Field.Element(s, key), slot.Field, &file[at], slot.Width);
+      if (Fits(at, slot.Width, file.size()))
+        CopyIn(slot.Field.Element(s, key), slot.Field, &file[at], slot.Width);
     }
   }
 }
@@ -125,7 +144,8 @@ void WriteKeyedFieldArmies(const GameState& s, std::span<uint8_t> file) {
   for (int p = 0; p < kPersonCount && r < keyed.Count; ++p) {
     if (s.FieldArmy.Leader[p] == kNoLeader) continue;
     const std::size_t record = keyed.Start + r++ * keyed.RecordSize;
-    StoreLittleEndian(&file[record + keyed.KeyOffset], 2, static_cast<uint16_t>(s.FieldArmy.Leader[p]));
+    StoreLittleEndian(&file[record + keyed.KeyOffset], 2,
+                      static_cast<uint16_t>(s.FieldArmy.Leader[p]));
     for (const auto& [slot, empty] : keyed.Values)
       CopyOut(&file[record + slot.Offset], slot.Field, slot.Field.Element(s, p), slot.Width);
   }
@@ -133,7 +153,8 @@ void WriteKeyedFieldArmies(const GameState& s, std::span<uint8_t> file) {
   for (; r < keyed.Count; ++r) {
     const std::size_t record = keyed.Start + r * keyed.RecordSize;
     StoreLittleEndian(&file[record + keyed.KeyOffset], 2, kNone16);
-    for (const auto& [slot, empty] : keyed.Values) StoreLittleEndian(&file[record + slot.Offset], slot.Width, empty);
+    for (const auto& [slot, empty] : keyed.Values)
+      StoreLittleEndian(&file[record + slot.Offset], slot.Width, empty);
   }
 }
 
@@ -158,27 +179,34 @@ std::string Quoted(const std::filesystem::path& path) { return "“" + path.stri
 void ReadGameBytes(GameState& state, std::span<const uint8_t> file, FileKind kind) {
   if (kind == FileKind::None) return;
   if (kind == FileKind::Scenario) ResetScenarioOnlyUnits(state);
-  WalkSections(kind, file.size(), [&](const Section& section, const Placement& place, int start, const FieldSlot& slot) {
-    // A short file gives only the records whose field lies wholly inside it; the rest keep
-    // their values.
-    const std::size_t first = std::size_t(start) + slot.Offset;
-    if (!Fits(first, slot.Width, file.size())) return;
-    const int inside = static_cast<int>((file.size() - first - slot.Width) / place.RecordSize) + 1;
-    CopierFor(slot).In(slot.Field.Element(state, section.FirstRecord), &file[first], place.RecordSize,
-                       std::min(place.Count, inside), slot.Width);
-  });
+  WalkSections(
+      kind, file.size(),
+      [&](const Section& section, const Placement& place, int start, const FieldSlot& slot) {
+        // A short file gives only the records whose field lies wholly inside it; the rest keep
+        // their values.
+        const std::size_t first = std::size_t(start) + slot.Offset;
+        if (!Fits(first, slot.Width, file.size())) return;
+        const int inside =
+            static_cast<int>((file.size() - first - slot.Width) / place.RecordSize) + 1;
+        CopierFor(slot).In(slot.Field.Element(state, section.FirstRecord), &file[first],
+                           place.RecordSize, std::min(place.Count, inside), slot.Width);
+      });
   if (kind == FileKind::Scenario) ReadKeyedFieldArmies(state, file);
 }
 
-void PatchGameBytes(const GameState& state, std::span<uint8_t> file, FileKind kind, const WriteOptions& options) {
+void PatchGameBytes(const GameState& state, std::span<uint8_t> file, FileKind kind,
+                    const WriteOptions& options) {
   if (kind == FileKind::None) return;
-  WalkSections(kind, file.size(), [&](const Section& section, const Placement& place, int start, const FieldSlot& slot) {
-    if (kind == FileKind::Save && slot.Written == WrittenIn::ScenarioOnly) return;
-    const std::size_t first = std::size_t(start) + slot.Offset;
-    if (!Fits(first + std::size_t(place.Count - 1) * place.RecordSize, slot.Width, file.size())) std::abort();
-    CopierFor(slot).Out(&file[first], slot.Field.Element(state, section.FirstRecord), place.RecordSize, place.Count,
-                        slot.Width);
-  });
+  WalkSections(
+      kind, file.size(),
+      [&](const Section& section, const Placement& place, int start, const FieldSlot& slot) {
+        if (kind == FileKind::Save && slot.Written == WrittenIn::ScenarioOnly) return;
+        const std::size_t first = std::size_t(start) + slot.Offset;
+        if (!Fits(first + std::size_t(place.Count - 1) * place.RecordSize, slot.Width, file.size()))
+          std::abort();
+        CopierFor(slot).Out(&file[first], slot.Field.Element(state, section.FirstRecord),
+                            place.RecordSize, place.Count, slot.Width);
+      });
   if (kind == FileKind::Scenario) WriteKeyedFieldArmies(state, file);
   if (kind == FileKind::Save && options.SpiesEverywhere) {
     const std::size_t spies = kSpyBlock.Start + SaveVariantOf(file.size()).Section;
@@ -187,12 +215,14 @@ void PatchGameBytes(const GameState& state, std::span<uint8_t> file, FileKind ki
   }
 }
 
-std::optional<std::string> WriteRefusal(FileKind kind, std::uintmax_t size, const std::string& name) {
+std::optional<std::string> WriteRefusal(FileKind kind, std::uintmax_t size,
+                                        const std::string& name) {
   const std::string quoted = "“" + name + "”";
   if (kind == FileKind::Save && size != kSaveSizeA && size != kSaveSizeB)
     return "存档" + quoted + "有 " + std::to_string(size) +
            " 字节，不是已知的存档大小（279248 或 281389 字节）。为免损坏文件，不予保存。";
-  if (kind == FileKind::Scenario && size < static_cast<std::uintmax_t>(LayoutEnd(FileKind::Scenario)))
+  if (kind == FileKind::Scenario &&
+      size < static_cast<std::uintmax_t>(LayoutEnd(FileKind::Scenario)))
     return "剧本" + quoted + "只有 " + std::to_string(size) + " 字节，短于剧本格式的 " +
            std::to_string(LayoutEnd(FileKind::Scenario)) + " 字节。为免损坏文件，不予保存。";
   return std::nullopt;

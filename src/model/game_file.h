@@ -48,6 +48,7 @@ void PatchGameBytes(const GameState& state, std::span<uint8_t> file, FileKind ki
 
 // Why a file of this kind and size must not be written, if it must not: the editor never writes
 // past the end of a file nor into a save whose layout it does not know.
-std::optional<std::string> WriteRefusal(FileKind kind, std::uintmax_t size, const std::string& name);
+std::optional<std::string> WriteRefusal(FileKind kind, std::uintmax_t size,
+                                        const std::string& name);
 
 }  // namespace kaldur

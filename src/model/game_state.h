@@ -28,17 +28,20 @@ inline constexpr bool IsCreatedPerson(int person) {
 inline constexpr uint16_t kNoPerson = 0xFFFF;  // any person reference of 832 or more is none
 inline constexpr uint8_t kNoSlot = 255;        // force, corps, city: any value above 49 is none
 inline constexpr uint16_t kNone16 = 0xFFFF;
-inline constexpr int16_t kNoLeader = -1;       // FieldArmy.Leader of a person who leads none
+inline constexpr int16_t kNoLeader = -1;  // FieldArmy.Leader of a person who leads none
 
-inline constexpr int kNameBytes = 5;  // four text bytes and the terminating NUL
+inline constexpr int kNameBytes = 5;   // four text bytes and the terminating NUL
 inline constexpr int kSkillBytes = 6;  // a 48-bit skill set
 
-template <class T, int N> using Column = std::array<T, N>;
-template <int Bytes> using Block = std::array<uint8_t, Bytes>;
+template <class T, int N>
+using Column = std::array<T, N>;
+template <int Bytes>
+using Block = std::array<uint8_t, Bytes>;
 
 struct ForceTable {
-  Column<uint8_t, kForceCount> OwnNumber{}, Title{}, StateName{}, Overlord{}, Wandering{}, Presence{};
-  Column<Block<7>, kForceCount> Allies{};     // bit (j mod 8) of byte (j div 8): allied with force j
+  Column<uint8_t, kForceCount> OwnNumber{}, Title{}, StateName{}, Overlord{}, Wandering{},
+      Presence{};
+  Column<Block<7>, kForceCount> Allies{};  // bit (j mod 8) of byte (j div 8): allied with force j
   Column<Block<50>, kForceCount> Relation{};  // friendliness towards force j
 };
 

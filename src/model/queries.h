@@ -6,10 +6,10 @@
 
 namespace kaldur {
 
-int ForceRowOf(const GameState& s, int slot);  // existing forces below `slot`
-int ForceAtRow(const GameState& s, int row);   // 50 when there is none
-int CorpsRowOf(const GameState& s, int slot);  // existing corps below `slot`
-int CorpsAtRow(const GameState& s, int row);   // 50 when there is none
+int ForceRowOf(const GameState& s, int slot);     // existing forces below `slot`
+int ForceAtRow(const GameState& s, int row);      // 50 when there is none
+int CorpsRowOf(const GameState& s, int slot);     // existing corps below `slot`
+int CorpsAtRow(const GameState& s, int row);      // 50 when there is none
 int FirstCorpsOf(const GameState& s, int force);  // the force's corps with Ordinal 1; -1 if none
 uint16_t RulerOf(const GameState& s, int force);  // its leader; 0xFFFF when there is none
 

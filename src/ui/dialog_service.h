@@ -2,9 +2,8 @@
 // Every message, question and modal window the editor shows goes through this interface, which
 // the main window owns. The program uses QtDialogService; tests answer from a script instead.
 
-#include <optional>
-
 #include <QString>
+#include <optional>
 
 namespace kaldur {
 

@@ -14,8 +14,10 @@ bool EditorApplication::notify(QObject* receiver, QEvent* event) {
     return QApplication::notify(receiver, event);
   } catch (const std::exception& error) {
     const QString text = QStringLiteral("程序出错：%1").arg(QString::fromLocal8Bit(error.what()));
-    if (dialogs_) dialogs_->ShowMessage(text);
-    else std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    if (dialogs_)
+      dialogs_->ShowMessage(text);
+    else
+      std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
   }
   return false;
 }

@@ -25,6 +25,8 @@ class ExitWhenShown final : public QObject {
 };
 
 // Whether KALDUR_EXIT_WHEN_SHOWN=1 asks for it.
-inline bool ExitWhenShownRequested() { return qEnvironmentVariableIntValue("KALDUR_EXIT_WHEN_SHOWN") == 1; }
+inline bool ExitWhenShownRequested() {
+  return qEnvironmentVariableIntValue("KALDUR_EXIT_WHEN_SHOWN") == 1;
+}
 
 }  // namespace kaldur

@@ -24,7 +24,8 @@ int main(int argc, char* argv[]) {
   arguments.setApplicationDescription(QStringLiteral("Kaldur 存档 & 剧本 修改器"));
   arguments.addHelpOption();
   arguments.addVersionOption();
-  arguments.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("存档或剧本文件（Save???.kaldur、Sce???.kaldur）"));
+  arguments.addPositionalArgument(
+      QStringLiteral("FILE"), QStringLiteral("存档或剧本文件（Save???.kaldur、Sce???.kaldur）"));
   arguments.process(app);
   const QString file = arguments.positionalArguments().value(0);
 

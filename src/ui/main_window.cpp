@@ -1,9 +1,5 @@
 #include "ui/main_window.h"
 
-#include <algorithm>
-#include <array>
-#include <memory>
-
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
@@ -11,15 +7,18 @@
 #include <QLayout>
 #include <QScreen>
 #include <QStyle>
+#include <algorithm>
+#include <array>
+#include <memory>
 
 #include "model/game_file.h"
 #include "ui/core/window_texts.h"
-#include "ui/kit/drop_downs.h"
 #include "ui/factions/armies_page.h"
 #include "ui/factions/cities_page.h"
 #include "ui/factions/forces_page.h"
 #include "ui/items/items_page.h"
 #include "ui/items/regions_page.h"
+#include "ui/kit/drop_downs.h"
 #include "ui/persons/person_editor_page.h"
 #include "ui/persons/person_search_page.h"
 #include "ui/persons/player_page.h"
@@ -57,12 +56,14 @@ constexpr int kSelectorTextLength = 10;
 
 }  // namespace
 
-TForm_Main::TForm_Main(const PersonRosters& rosters, std::unique_ptr<DialogService> dialogs, QWidget* parent)
+TForm_Main::TForm_Main(const PersonRosters& rosters, std::unique_ptr<DialogService> dialogs,
+                       QWidget* parent)
     : QMainWindow(parent),
       ui_(std::make_unique<Ui::TForm_Main>()),
       selectors_(rosters),
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogService>(this)),
-      links_([this](kit::PageId page) { ShowPage(page); }, [this](kit::PageId page) { Page(page).LoadPage(); }),
+      links_([this](kit::PageId page) { ShowPage(page); },
+             [this](kit::PageId page) { Page(page).LoadPage(); }),
       context_{game_, editor_, selectors_, lists_, *dialogs_, links_, [this] { MarkModified(); }},
       dropDownStyle_(kit::MakeDropDownLengthStyle()) {
   ui_->setupUi(this);
@@ -99,7 +100,8 @@ void TForm_Main::CreatePages() {
 }
 
 EditorPage& TForm_Main::Page(kit::PageId id) const {
-  return **std::find_if(pages_.begin(), pages_.end(), [id](const EditorPage* page) { return page->Id() == id; });
+  return **std::find_if(pages_.begin(), pages_.end(),
+                        [id](const EditorPage* page) { return page->Id() == id; });
 }
 
 void TForm_Main::ShowPage(kit::PageId page) {
@@ -134,8 +136,9 @@ void TForm_Main::ConnectCommands() {
 }
 
 void TForm_Main::FixWindowSize() {
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
   // The client area is at least its designed size and grows only when the pages need more.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   adjustSize();
@@ -162,8 +165,10 @@ void TForm_Main::OpenAfterGreeting(const QString& file, const QStringList& notic
 }
 
 void TForm_Main::closeEvent(QCloseEvent* event) {
-  if (SettleUnsavedChanges()) event->accept();
-  else event->ignore();
+  if (SettleUnsavedChanges())
+    event->accept();
+  else
+    event->ignore();
 }
 
 void TForm_Main::Reset() { RunReset(pipeline_, editor_); }
@@ -216,7 +221,8 @@ bool TForm_Main::ReadFile() {
 
 bool TForm_Main::SaveFile() {
   const WriteResult result =
-      WriteGameFile(game_, editor_.FileName, editor_.Kind, WriteOptions{.SpiesEverywhere = editor_.SpiesEverywhere});
+      WriteGameFile(game_, editor_.FileName, editor_.Kind,
+                    WriteOptions{.SpiesEverywhere = editor_.SpiesEverywhere});
   if (!result.Ok) {
     dialogs_->ShowMessage(QString::fromStdString(result.Message));
     if (editor_.Kind == FileKind::None) Menu_OpenClick();
@@ -234,9 +240,13 @@ void TForm_Main::MarkModified() {
 bool TForm_Main::SettleUnsavedChanges() {
   if (!modified_) return true;
   switch (dialogs_->AskUnsavedChanges(ShownFileName())) {
-    case DialogService::UnsavedAnswer::Save: return SaveFile();
-    case DialogService::UnsavedAnswer::Discard: modified_ = false; return true;
-    case DialogService::UnsavedAnswer::Cancel: break;
+    case DialogService::UnsavedAnswer::Save:
+      return SaveFile();
+    case DialogService::UnsavedAnswer::Discard:
+      modified_ = false;
+      return true;
+    case DialogService::UnsavedAnswer::Cancel:
+      break;
   }
   return false;
 }

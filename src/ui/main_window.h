@@ -2,11 +2,10 @@
 // The editor's main window: the eight tab pages, the file workflow (open, reload, save, close)
 // and the load pipeline that fills the pages after every read.
 
-#include <memory>
-#include <vector>
-
 #include <QMainWindow>
 #include <QStringList>
+#include <memory>
+#include <vector>
 
 #include "model/editor_state.h"
 #include "model/game_state.h"
@@ -32,8 +31,8 @@ class TForm_Main final : public QMainWindow {
 
  public:
   // `dialogs` answers every message and question; none means the real Qt dialogs.
-  explicit TForm_Main(const PersonRosters& rosters, std::unique_ptr<DialogService> dialogs = nullptr,
-                      QWidget* parent = nullptr);
+  explicit TForm_Main(const PersonRosters& rosters,
+                      std::unique_ptr<DialogService> dialogs = nullptr, QWidget* parent = nullptr);
   ~TForm_Main() override;
 
   // The menu commands.

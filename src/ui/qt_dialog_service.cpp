@@ -29,7 +29,8 @@ void QtDialogService::ShowMessageBox(const QString& text, const QString& caption
 
 DialogService::UnsavedAnswer QtDialogService::AskUnsavedChanges(const QString& fileName) {
   QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(),
-                  QString::fromUtf8(kUnsavedChangesQuestion).arg(fileName), QMessageBox::NoButton, parent_);
+                  QString::fromUtf8(kUnsavedChangesQuestion).arg(fileName), QMessageBox::NoButton,
+                  parent_);
   auto* save = box.addButton(QStringLiteral("保存(&S)"), QMessageBox::AcceptRole);
   auto* discard = box.addButton(QStringLiteral("不保存(&N)"), QMessageBox::DestructiveRole);
   auto* cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);

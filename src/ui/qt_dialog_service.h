@@ -1,9 +1,8 @@
 #pragma once
 // The dialogs as the user sees them: Qt message boxes, file dialog and the about window.
 
-#include <memory>
-
 #include <QFileDialog>
+#include <memory>
 
 #include "ui/dialog_service.h"
 

@@ -1,18 +1,21 @@
 // The character table compiled into the program, and the index that answers its lookups.
 
+#include "charset/char_table.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
-#include "charset/char_table.h"
 #include "charset/char_table_data.h"
 
 namespace kaldur {
 namespace {
 
 // A code from its bytes in text order.
-constexpr uint16_t Code(uint8_t first, uint8_t second = 0) { return static_cast<uint16_t>(first | second << 8); }
+constexpr uint16_t Code(uint8_t first, uint8_t second = 0) {
+  return static_cast<uint16_t>(first | second << 8);
+}
 constexpr uint16_t kUnknown = kNoCounterpart;
 
 class CharTableTest : public ::testing::Test {
@@ -26,7 +29,8 @@ class CharTableTest : public ::testing::Test {
     bool operator==(const Row&) const = default;
   };
   Row RowAt(int row) const {
-    return {table->Column(CharSet::Gbk)[row], table->Column(CharSet::Big5)[row], table->Column(CharSet::Jis)[row]};
+    return {table->Column(CharSet::Gbk)[row], table->Column(CharSet::Big5)[row],
+            table->Column(CharSet::Jis)[row]};
   }
   std::vector<int> RowsHolding(const Row& wanted) const {
     std::vector<int> rows;
@@ -44,17 +48,20 @@ TEST_F(CharTableTest, EmbeddedTableIsAWholeTableFile) {
   EXPECT_EQ(std::vector<unsigned char>(kEmbeddedCharTable, kEmbeddedCharTable + 4),
             (std::vector<unsigned char>{0x44, 0x4F, 0x00, 0x00}));
   // The three columns, 20292 codes each, begin at offsets 4, 40588 and 81172.
-  for (const auto& [set, offset] : {std::pair{CharSet::Gbk, 4}, {CharSet::Big5, 40588}, {CharSet::Jis, 81172}}) {
+  for (const auto& [set, offset] :
+       {std::pair{CharSet::Gbk, 4}, {CharSet::Big5, 40588}, {CharSet::Jis, 81172}}) {
     const auto column = table->Column(set);
     ASSERT_EQ(column.size(), 20292u);
     EXPECT_EQ(column[1], Code(kEmbeddedCharTable[offset + 2], kEmbeddedCharTable[offset + 3]));
-    EXPECT_EQ(column[20291], Code(kEmbeddedCharTable[offset + 40582], kEmbeddedCharTable[offset + 40583]));
+    EXPECT_EQ(column[20291],
+              Code(kEmbeddedCharTable[offset + 40582], kEmbeddedCharTable[offset + 40583]));
   }
 }
 
 TEST_F(CharTableTest, FirstAndLastRows) {
-  EXPECT_EQ(RowAt(0), (Row{kUnknown, Code(0x80), Code(0x80)}));                        // U+0080
-  EXPECT_EQ(RowAt(20291), (Row{Code(0xA3, 0xA4), Code(0xA2, 0x44), Code(0x81, 0x8F)}));  // U+FFE5 ￥
+  EXPECT_EQ(RowAt(0), (Row{kUnknown, Code(0x80), Code(0x80)}));  // U+0080
+  EXPECT_EQ(RowAt(20291),
+            (Row{Code(0xA3, 0xA4), Code(0xA2, 0x44), Code(0x81, 0x8F)}));  // U+FFE5 ￥
 }
 
 TEST_F(CharTableTest, TellingRowsArePresentInCodePointOrder) {
@@ -100,7 +107,8 @@ TEST_F(CharTableTest, TellingLookups) {
       {"Big5 撫 to GBK 抚", Big5ToGbkCode, Code(0xBC, 0xBE), Code(0xB8, 0xA7)},
       {"Shift-JIS 択 to Big5 擇", JisToBig5Code, Code(0x91, 0xF0), Code(0xBE, 0xDC)},
       {"Shift-JIS 呉 to Big5 吳", JisToBig5Code, Code(0x8C, 0xE0), Code(0xA7, 0x64)},
-      {"GBK 择 answered from the earlier row of 択", GbkToBig5Code, Code(0xD4, 0xF1), Code(0xBE, 0xDC)},
+      {"GBK 择 answered from the earlier row of 択", GbkToBig5Code, Code(0xD4, 0xF1),
+       Code(0xBE, 0xDC)},
       {"GBK 劉 (outside GB2312) is in no row", GbkToBig5Code, Code(0x84, 0xA2), 0},
       {"Shift-JIS 抂 has no Big5 form", JisToBig5Code, Code(0x9D, 0x4F), kUnknown},
       {"GBK à answered from the earlier row of À", GbkToBig5Code, Code(0xA8, 0xA4), Code(0x41)},
@@ -118,8 +126,9 @@ TEST_F(CharTableTest, IndexAnswersEveryCodeAsTheRowScanDoes) {
     for (int code = 0; code <= 0xFFFF; ++code) {
       const auto c = static_cast<uint16_t>(code);
       if (table->Answer(lookup, c) != table->ScanAnswer(lookup, c) && ++differing <= 5) {
-        ADD_FAILURE() << "lookup " << static_cast<int>(lookup) << ", code " << std::hex << code << ": index "
-                      << table->Answer(lookup, c) << ", scan " << table->ScanAnswer(lookup, c);
+        ADD_FAILURE() << "lookup " << static_cast<int>(lookup) << ", code " << std::hex << code
+                      << ": index " << table->Answer(lookup, c) << ", scan "
+                      << table->ScanAnswer(lookup, c);
       }
     }
     EXPECT_EQ(differing, 0) << "lookup " << static_cast<int>(lookup);
@@ -132,7 +141,8 @@ std::vector<uint8_t> SmallTable() {
   std::vector<uint8_t> bytes(kCharTableBytes, 0x3F);
   bytes[0] = 'D', bytes[1] = 'O', bytes[2] = 0, bytes[3] = 0;
   const auto put = [&](CharSet set, int row, uint16_t code) {
-    const std::size_t at = kCharTableHeaderBytes + 2 * (static_cast<int>(set) * kCharTableRows + row);
+    const std::size_t at =
+        kCharTableHeaderBytes + 2 * (static_cast<int>(set) * kCharTableRows + row);
     bytes[at] = code & 0xFF, bytes[at + 1] = code >> 8;
   };
   const uint16_t x = Code(0xB0, 0xA1), y = Code(0xB0, 0xA2);
@@ -168,10 +178,15 @@ TEST(CharTableLookup, RefusesDataOfAnotherSizeOrHeader) {
   const std::vector<std::vector<uint8_t>> refused = {
       {},
       std::vector<uint8_t>(good.begin(), good.end() - 1),
-      [&] { auto longer = good; longer.push_back(0); return longer; }(),
+      [&] {
+        auto longer = good;
+        longer.push_back(0);
+        return longer;
+      }(),
       badHeader,
   };
-  for (const auto& bytes : refused) EXPECT_EQ(CharTable::FromBytes(bytes), nullptr) << bytes.size() << " bytes";
+  for (const auto& bytes : refused)
+    EXPECT_EQ(CharTable::FromBytes(bytes), nullptr) << bytes.size() << " bytes";
 }
 
 }  // namespace

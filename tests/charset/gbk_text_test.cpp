@@ -1,11 +1,12 @@
 // GBK text to and from Unicode.
 
+#include "charset/gbk_text.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "charset/char_table.h"
-#include "charset/gbk_text.h"
 #include "charset/gbk_unicode_table.h"
 
 namespace kaldur {
@@ -24,14 +25,10 @@ TEST(GbkText, KnownCodes) {
   };
   const Case cases[] = {
       {"\xA1\xA1", U'\u3000'},  // ideographic space, first of the GB2312 region
-      {"\xB8\xA7", U'抚'},
-      {"\xA3\xA4", U'￥'},
-      {"\xA8\xA4", U'à'},
-      {"\xE9\x46", U'镕'},
-      {"\xAA\xA1", U'\uE000'},  // user-defined area AA A1..AF FE
-      {"\xF8\xA1", U'\uE234'},  // user-defined area F8 A1..FE FE
-      {"\xFE\xFE", U'\uE4C5'},
-      {"\xA1\x40", U'\uE4C6'},  // user-defined area A1 40..A7 A0
+      {"\xB8\xA7", U'抚'},     {"\xA3\xA4", U'￥'},     {"\xA8\xA4", U'à'},
+      {"\xE9\x46", U'镕'},     {"\xAA\xA1", U'\uE000'},  // user-defined area AA A1..AF FE
+      {"\xF8\xA1", U'\uE234'},                           // user-defined area F8 A1..FE FE
+      {"\xFE\xFE", U'\uE4C5'}, {"\xA1\x40", U'\uE4C6'},  // user-defined area A1 40..A7 A0
       {"\xA7\xA0", U'\uE765'},
   };
   for (const auto& c : cases) {
@@ -76,8 +73,9 @@ TEST(GbkText, TextsWithOtherBytes) {
   };
   const Case cases[] = {
       {"Liu \xC1\xF5", U"Liu 刘"},
-      {"\x84\xA2\xB8\xA7", U"\uFFFD抚"},  // 劉 lies in GBK's extension area, outside the codes shown
-      {"\xB8\xA7\xB8", U"抚\uFFFD"},      // lead byte without its second byte
+      {"\x84\xA2\xB8\xA7",
+       U"\uFFFD抚"},                  // 劉 lies in GBK's extension area, outside the codes shown
+      {"\xB8\xA7\xB8", U"抚\uFFFD"},  // lead byte without its second byte
       {std::string("\xB8\xA7\0\xB8\xA7", 5), U"抚"},
       {"", U""},
   };

@@ -1,5 +1,7 @@
 // The Japanese-name commands of the person page and the texts of its name boxes.
 
+#include "charset/japanese_names.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <string>
 
 #include "charset/char_table.h"
-#include "charset/japanese_names.h"
 
 namespace kaldur {
 namespace {
@@ -40,7 +41,8 @@ class JapaneseNamesTest : public ::testing::Test {
   void SetUp() override { ASSERT_TRUE(LoadCharTable()); }
 
   // Gives `person` the names surname, given name, courtesy name.
-  void Name(int person, std::string_view surname, std::string_view given, std::string_view courtesy) {
+  void Name(int person, std::string_view surname, std::string_view given,
+            std::string_view courtesy) {
     state->Person.Surname[person] = Field<kNameBytes>(surname);
     state->Person.GivenName[person] = Field<kNameBytes>(given);
     state->Person.CourtesyName[person] = Field<kNameBytes>(courtesy);
@@ -83,11 +85,14 @@ TEST_F(JapaneseNamesTest, FieldsKeepTheirBounds) {
 
   ConvertJapaneseNames(*state, {700, 701});
 
-  EXPECT_EQ(Names(700), (std::array<std::string, 3>{std::string(kBig5Ze) + kBig5Ze + "\x91", Padded("Taro"),
-                                                    std::string(kBig5Wu) + '\0' + kJisWu}));
-  EXPECT_EQ(Text(state->Person.Opaque153[700]).substr(0, 7), std::string("ab") + kBig5Ze + '\0' + kJisZe);
+  EXPECT_EQ(Names(700),
+            (std::array<std::string, 3>{std::string(kBig5Ze) + kBig5Ze + "\x91", Padded("Taro"),
+                                        std::string(kBig5Wu) + '\0' + kJisWu}));
+  EXPECT_EQ(Text(state->Person.Opaque153[700]).substr(0, 7),
+            std::string("ab") + kBig5Ze + '\0' + kJisZe);
   EXPECT_EQ(Text(state->Person.Opaque153[701]), fullOpaque);
-  EXPECT_EQ(Text(state->Person.Opaque11[700]).substr(0, 4), std::string(kJisZe) + kJisZe);  // never converted
+  EXPECT_EQ(Text(state->Person.Opaque11[700]).substr(0, 4),
+            std::string(kJisZe) + kJisZe);  // never converted
 }
 
 TEST_F(JapaneseNamesTest, ConvertingTwiceReadsTheBig5AsShiftJisAgain) {

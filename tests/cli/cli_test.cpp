@@ -30,7 +30,8 @@ Run Cli(const std::string& args) {
   Run run{};
   FILE* pipe = ::popen(command.c_str(), "r");
   std::array<char, 65536> buffer;
-  while (const auto n = std::fread(buffer.data(), 1, buffer.size(), pipe)) run.out.append(buffer.data(), n);
+  while (const auto n = std::fread(buffer.data(), 1, buffer.size(), pipe))
+    run.out.append(buffer.data(), n);
   run.status = WEXITSTATUS(::pclose(pipe));
   const auto err = TempFolder::Read(errFile);
   run.err.assign(err.begin(), err.end());
@@ -67,11 +68,19 @@ TEST(Cli, SetSavesEachValueCutToItsWidthAndTouchesNothingElse) {
   EXPECT_EQ(state["Unit"][1000]["Owner"], -1);
   EXPECT_EQ(state["Force"][0]["Title"], 1);
 
-  const std::vector<std::size_t> allowed = {59677 + 17 * 87 + 38, 1024 + 3 * 66 + 15 + 5, 59677 + 56550 + 106,
-                                            272837 + 2, 272837 + 3, 272837 + 4, 272837 + 5,
-                                            18218 + 1000 * 14 + 2, 18218 + 1000 * 14 + 3, 1024 + 2};
+  const std::vector<std::size_t> allowed = {59677 + 17 * 87 + 38,
+                                            1024 + 3 * 66 + 15 + 5,
+                                            59677 + 56550 + 106,
+                                            272837 + 2,
+                                            272837 + 3,
+                                            272837 + 4,
+                                            272837 + 5,
+                                            18218 + 1000 * 14 + 2,
+                                            18218 + 1000 * 14 + 3,
+                                            1024 + 2};
   for (const auto at : DifferingOffsets(before, TempFolder::Read(file)))
-    EXPECT_NE(std::find(allowed.begin(), allowed.end(), at), allowed.end()) << "byte " << at << " changed";
+    EXPECT_NE(std::find(allowed.begin(), allowed.end(), at), allowed.end())
+        << "byte " << at << " changed";
 }
 
 TEST(Cli, SetRefusesBadAssignmentsAndLeavesTheFileUntouched) {
@@ -110,9 +119,9 @@ TEST(Cli, DumpHoldsEveryTableAtFullCapacity) {
   const auto state = Dump(CopyDemo(folder, "Save002.kaldur"));
   EXPECT_EQ(state["FileKind"], "Save");
   EXPECT_EQ(state["SaveVariant"], "B");
-  const std::pair<const char*, std::size_t> tables[] = {{"Force", 50},  {"Corps", 50},        {"City", 50},
-                                                        {"Region", 69}, {"Person", 832},      {"PrivateTroop", 832},
-                                                        {"Unit", 2250}, {"FieldArmy", 832}, {"Item", 200}};
+  const std::pair<const char*, std::size_t> tables[] = {
+      {"Force", 50},         {"Corps", 50},  {"City", 50},       {"Region", 69}, {"Person", 832},
+      {"PrivateTroop", 832}, {"Unit", 2250}, {"FieldArmy", 832}, {"Item", 200}};
   for (const auto& [name, count] : tables) EXPECT_EQ(state[name].size(), count) << name;
   EXPECT_EQ(state["Person"][0]["Surname"].size(), 5u);  // names on every person
   EXPECT_EQ(state["Person"][0]["Opaque153"].size(), 153u);
@@ -149,7 +158,8 @@ TEST(Cli, InfoAndErrors) {
   TempFolder folder;
   const auto info = Cli("info " + CopyDemo(folder, "Save002.kaldur").string());
   EXPECT_EQ(info.status, 0);
-  for (const char* line : {"Kind: Save", "Variant: B", "Size: 281389", "PlayerPerson: ", "CurrentDate: "})
+  for (const char* line :
+       {"Kind: Save", "Variant: B", "Size: 281389", "PlayerPerson: ", "CurrentDate: "})
     EXPECT_NE(info.out.find(line), std::string::npos) << line << " in " << info.out;
   const auto missing = Cli("info " + (folder.Path() / "Save404.kaldur").string());
   EXPECT_NE(missing.status, 0);

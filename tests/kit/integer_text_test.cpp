@@ -1,8 +1,8 @@
 // The strict decimal conversion of typed numbers.
 
-#include <gtest/gtest.h>
-
 #include "ui/kit/logic/integer_text.h"
+
+#include <gtest/gtest.h>
 
 namespace kaldur::kit {
 namespace {
@@ -14,14 +14,27 @@ struct Case {
 
 TEST(ParseInteger, TakesOnlySignedDecimal32BitNumbers) {
   const Case cases[] = {
-      {"90", 90},          {"-5", -5},          {"+7", 7},
-      {"007", 7},          {"-0", 0},           {"2147483647", 2147483647},
-      {"-2147483648", -2147483647 - 1},         {"2147483648", std::nullopt},
-      {"-2147483649", std::nullopt},            {"", std::nullopt},
-      {"-", std::nullopt}, {"+", std::nullopt}, {"+-5", std::nullopt},
-      {"--5", std::nullopt}, {" 5", std::nullopt}, {"5 ", std::nullopt},
-      {"0x10", std::nullopt}, {"$10", std::nullopt}, {"1e3", std::nullopt},
-      {"12abc", std::nullopt}, {"９", std::nullopt},
+      {"90", 90},
+      {"-5", -5},
+      {"+7", 7},
+      {"007", 7},
+      {"-0", 0},
+      {"2147483647", 2147483647},
+      {"-2147483648", -2147483647 - 1},
+      {"2147483648", std::nullopt},
+      {"-2147483649", std::nullopt},
+      {"", std::nullopt},
+      {"-", std::nullopt},
+      {"+", std::nullopt},
+      {"+-5", std::nullopt},
+      {"--5", std::nullopt},
+      {" 5", std::nullopt},
+      {"5 ", std::nullopt},
+      {"0x10", std::nullopt},
+      {"$10", std::nullopt},
+      {"1e3", std::nullopt},
+      {"12abc", std::nullopt},
+      {"９", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseInteger(c.Text), c.Value) << "'" << c.Text << "'";
 }

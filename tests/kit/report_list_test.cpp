@@ -1,11 +1,11 @@
 // Report lists: the text comparison, and sorting rows by a columns table with each kind of
 // column, the click rule and the arrow's direction.
 
+#include "ui/kit/logic/report_list.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "ui/kit/logic/report_list.h"
 
 namespace kaldur::kit {
 namespace {
@@ -16,10 +16,14 @@ TEST(ReportList, FoldedByteComparison) {
     const char* B;
     int Sign;
   } cases[] = {
-      {"abc", "ABC", 0},  {"abc", "ABD", -1}, {"ab", "abc", -1}, {"", "a", -1},
-      {"a", "B", -1},     {"[", "a", 1},      // '[' lies after 'A' once a counts as A
-      {"\xC4\xD0", "\xC5\xAE", -1},           // GBK 男 before 女
-      {"\xB0\x61", "\xB0\x41", 0},            // a second byte in a-z folds too
+      {"abc", "ABC", 0},
+      {"abc", "ABD", -1},
+      {"ab", "abc", -1},
+      {"", "a", -1},
+      {"a", "B", -1},
+      {"[", "a", 1},                 // '[' lies after 'A' once a counts as A
+      {"\xC4\xD0", "\xC5\xAE", -1},  // GBK 男 before 女
+      {"\xB0\x61", "\xB0\x41", 0},   // a second byte in a-z folds too
       {"\xFE", "a", 1},
   };
   for (const auto& c : cases) {
@@ -62,11 +66,11 @@ TEST(ReportList, SortsByEachKindOfColumnAndKeepsTiesInOrder) {
   } cases[] = {
       {{0}, {1, 2, 3, 4}, true},  // the start state is column 0, descending: a click flips it
       {{0, 0}, {4, 3, 2, 1}, false},
-      {{1}, {2, 3, 1, 4}, true},   // "A" and "a" tie, in record order
+      {{1}, {2, 3, 1, 4}, true},  // "A" and "a" tie, in record order
       {{1, 1}, {4, 1, 2, 3}, false},
       {{2}, {2, 1, 3, 4}, false},  // the first click on a number column: largest first
       {{2, 2}, {4, 1, 3, 2}, true},
-      {{3}, {2, 4, 1, 3}, true},   // reverse sense: the smallest stored value first
+      {{3}, {2, 4, 1, 3}, true},  // reverse sense: the smallest stored value first
   };
   const std::vector<ReportRow> rows = Rows();
   for (const auto& c : cases) {
@@ -75,7 +79,8 @@ TEST(ReportList, SortsByEachKindOfColumnAndKeepsTiesInOrder) {
     std::vector<int> records;
     for (const int row : SortedRowOrder(kColumns, rows, key)) records.push_back(rows[row].Record);
     EXPECT_EQ(records, c.Records) << "clicks " << ::testing::PrintToString(c.Clicks);
-    EXPECT_EQ(ShowsAscending(kColumns, key), c.Arrow) << "clicks " << ::testing::PrintToString(c.Clicks);
+    EXPECT_EQ(ShowsAscending(kColumns, key), c.Arrow)
+        << "clicks " << ::testing::PrintToString(c.Clicks);
   }
 }
 

@@ -1,13 +1,14 @@
 // Every field the file layout reads or writes is one that the field list names, so that
 // `kaldur-cli dump` shows it and `kaldur-cli set` can reach it by its table and name.
 
+#include "model/fields.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "model/fields.h"
 #include "model/file_layout.h"
 
 namespace kaldur {
@@ -28,7 +29,8 @@ TEST(FieldList, ReachesEverySlotOfTheFileLayout) {
   for (const FieldSlot* slot : slots) {
     const FieldRef& field = slot->Field;
     const std::string name = std::string(TableOf(field.Table).Name) + "." + field.Name;
-    EXPECT_TRUE(std::find(all.begin(), all.end(), field) != all.end()) << name << " is not in the field list";
+    EXPECT_TRUE(std::find(all.begin(), all.end(), field) != all.end())
+        << name << " is not in the field list";
     const FieldRef* found = FindField(TableOf(field.Table).Name, field.Name);
     ASSERT_NE(found, nullptr) << name << " cannot be found by its name";
     EXPECT_EQ(*found, field) << name;

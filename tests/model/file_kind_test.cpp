@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "model/file_kind.h"
+
+#include <gtest/gtest.h>
 
 namespace kaldur {
 namespace {

@@ -1,9 +1,10 @@
+#include "model/queries.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "model/current_date.h"
-#include "model/queries.h"
 
 namespace kaldur {
 namespace {
@@ -53,14 +54,11 @@ TEST(CurrentDate, MovesTheStartDateOnByThirtyDayMonths) {
     int32_t elapsed;
     GameDate expected;
   } cases[] = {
-      {190, 1, 1, 0, {190, 1, 1}},
-      {190, 1, 1, 8 * 29, {190, 1, 30}},
-      {190, 1, 1, 8 * 30, {190, 2, 1}},
-      {190, 1, 1, 8 * 30 + 7, {190, 2, 1}},  // whole days only
-      {190, 12, 30, 8, {191, 1, 1}},          // day and month both carry
-      {190, 1, 20, 8 * 15, {190, 2, 5}},
-      {190, 1, 1, 8 * 360, {191, 1, 1}},
-      {190, 1, 1, -8, {189, 12, 30}},         // towards zero, then borrowing
+      {190, 1, 1, 0, {190, 1, 1}},       {190, 1, 1, 8 * 29, {190, 1, 30}},
+      {190, 1, 1, 8 * 30, {190, 2, 1}},  {190, 1, 1, 8 * 30 + 7, {190, 2, 1}},  // whole days only
+      {190, 12, 30, 8, {191, 1, 1}},  // day and month both carry
+      {190, 1, 20, 8 * 15, {190, 2, 5}}, {190, 1, 1, 8 * 360, {191, 1, 1}},
+      {190, 1, 1, -8, {189, 12, 30}},  // towards zero, then borrowing
       {190, 3, 1, -7, {190, 3, 1}},
   };
   for (const auto& c : cases) {
@@ -70,8 +68,8 @@ TEST(CurrentDate, MovesTheStartDateOnByThirtyDayMonths) {
     p.StartDay = static_cast<uint8_t>(c.day);
     p.ElapsedEighths = c.elapsed;
     const auto d = CurrentDate(p, FileKind::Save);
-    EXPECT_EQ(d, c.expected) << c.year << "-" << c.month << "-" << c.day << " + " << c.elapsed << " -> " << d.Year
-                             << "-" << d.Month << "-" << d.Day;
+    EXPECT_EQ(d, c.expected) << c.year << "-" << c.month << "-" << c.day << " + " << c.elapsed
+                             << " -> " << d.Year << "-" << d.Month << "-" << d.Day;
   }
 }
 

@@ -41,34 +41,55 @@ const std::vector<FieldCase>& SaveCases() {
       {"Force[0].OwnNumber", 1024 + 1, 1, 11, [](auto& s) { return s.Force.OwnNumber[0]; }},
       {"Force[3].Presence", 1024 + 3 * 66 + 6, 1, 7, [](auto& s) { return s.Force.Presence[3]; }},
       {"Force[49].Title", 1024 + 49 * 66 + 2, 1, 5, [](auto& s) { return s.Force.Title[49]; }},
-      {"Force[2].Allies[6]", 1024 + 2 * 66 + 8 + 6, 1, 0x81, [](auto& s) { return s.Force.Allies[2][6]; }},
-      {"Force[2].Relation[49]", 1024 + 2 * 66 + 15 + 49, 1, 77, [](auto& s) { return s.Force.Relation[2][49]; }},
+      {"Force[2].Allies[6]", 1024 + 2 * 66 + 8 + 6, 1, 0x81,
+       [](auto& s) { return s.Force.Allies[2][6]; }},
+      {"Force[2].Relation[49]", 1024 + 2 * 66 + 15 + 49, 1, 77,
+       [](auto& s) { return s.Force.Relation[2][49]; }},
       {"Corps[1].Leader", 4324 + 11 + 3, 2, 512, [](auto& s) { return s.Corps.Leader[1]; }},
       {"Corps[49].Target", 4324 + 49 * 11 + 6, 1, 9, [](auto& s) { return s.Corps.Target[49]; }},
-      {"PrivateTroop[831].Weapons", 4874 + 831 * 12 + 8, 1, 0x55, [](auto& s) { return s.PrivateTroop.Weapons[831]; }},
-      {"PrivateTroop[5].Soldiers", 4874 + 5 * 12 + 3, 2, 4321, [](auto& s) { return s.PrivateTroop.Soldiers[5]; }},
+      {"PrivateTroop[831].Weapons", 4874 + 831 * 12 + 8, 1, 0x55,
+       [](auto& s) { return s.PrivateTroop.Weapons[831]; }},
+      {"PrivateTroop[5].Soldiers", 4874 + 5 * 12 + 3, 2, 4321,
+       [](auto& s) { return s.PrivateTroop.Soldiers[5]; }},
       {"Unit[0].Owner", 18218 + 2, 2, 0xFFFF, [](auto& s) { return s.Unit.Owner[0]; }, -1},
-      {"Unit[2249].Weapons", 18218 + 2249 * 14 + 10, 1, 3, [](auto& s) { return s.Unit.Weapons[2249]; }},
+      {"Unit[2249].Weapons", 18218 + 2249 * 14 + 10, 1, 3,
+       [](auto& s) { return s.Unit.Weapons[2249]; }},
       {"City[0].Gold", 49718 + 7, 4, 0x80000001, [](auto& s) { return s.City.Gold[0]; }},
-      {"City[49].DefenceGoal", 49718 + 49 * 184 + 38, 2, 999, [](auto& s) { return s.City.DefenceGoal[49]; }},
-      {"City[10].TargetCity", 49718 + 10 * 184 + 30, 2, 0xFFFF, [](auto& s) { return s.City.TargetCity[10]; }},
-      {"Region[68].MaxDefence", 58918 + 68 * 11 + 5, 2, 1500, [](auto& s) { return s.Region.MaxDefence[68]; }},
+      {"City[49].DefenceGoal", 49718 + 49 * 184 + 38, 2, 999,
+       [](auto& s) { return s.City.DefenceGoal[49]; }},
+      {"City[10].TargetCity", 49718 + 10 * 184 + 30, 2, 0xFFFF,
+       [](auto& s) { return s.City.TargetCity[10]; }},
+      {"Region[68].MaxDefence", 58918 + 68 * 11 + 5, 2, 1500,
+       [](auto& s) { return s.Region.MaxDefence[68]; }},
       {"Person[0].Corps", 59677 + 2, 1, 4, [](auto& s) { return s.Person.Corps[0]; }},
       {"Person[17].War", 59677 + 17 * 87 + 38, 1, 95, [](auto& s) { return s.Person.War[17]; }},
-      {"Person[649].Skills[5]", 59677 + 649 * 87 + 60 + 5, 1, 0xF0, [](auto& s) { return s.Person.Skills[649][5]; }},
-      {"Person[649].LifeSpent", 59677 + 649 * 87 + 69, 1, 1, [](auto& s) { return s.Person.LifeSpent[649]; }},
+      {"Person[649].Skills[5]", 59677 + 649 * 87 + 60 + 5, 1, 0xF0,
+       [](auto& s) { return s.Person.Skills[649][5]; }},
+      {"Person[649].LifeSpent", 59677 + 649 * 87 + 69, 1, 1,
+       [](auto& s) { return s.Person.LifeSpent[649]; }},
       {"Person[650].Face", 59677 + 56550 + 8, 2, 2001, [](auto& s) { return s.Person.Face[650]; }},
-      {"Person[650].Surname[0]", 59677 + 56550 + 106, 1, 0xB1, [](auto& s) { return s.Person.Surname[650][0]; }},
-      {"Person[700].CourtesyName[4]", 59677 + 56550 + 50 * 285 + 120, 1, 0x41, [](auto& s) { return s.Person.CourtesyName[700][4]; }},
-      {"Person[759].Opaque153[152]", 147577 - 1, 1, 0x5A, [](auto& s) { return s.Person.Opaque153[759][152]; }},
-      {"Person[759].Opaque11[0]", 59677 + 56550 + 109 * 285 + 121, 1, 0x12, [](auto& s) { return s.Person.Opaque11[759][0]; }},
-      {"Person[760].Face (before Biography)", 147577 + 5, 2, 1234, [](auto& s) { return s.Person.Face[760]; }},
-      {"Person[760].Biography", 147577 + 7, 2, 4321, [](auto& s) { return s.Person.Biography[760]; }},
-      {"Person[831].PersonalAffinity", 147577 + 71 * 31 + 24, 1, 99, [](auto& s) { return s.Person.PersonalAffinity[831]; }},
-      {"FieldArmy[0].Leader", 190577 + 2, 2, 0xFFFF, [](auto& s) { return s.FieldArmy.Leader[0]; }, -1},
-      {"FieldArmy[831].Y", 190577 + 831 * 66 + 58, 2, 300, [](auto& s) { return s.FieldArmy.Y[831]; }},
-      {"FieldArmy[7].StartX", 190577 + 7 * 66 + 52, 2, 44, [](auto& s) { return s.FieldArmy.StartX[7]; }},
-      {"Item[199].Image", 270437 + 199 * 12 + 10, 2, 321, [](auto& s) { return s.Item.Image[199]; }},
+      {"Person[650].Surname[0]", 59677 + 56550 + 106, 1, 0xB1,
+       [](auto& s) { return s.Person.Surname[650][0]; }},
+      {"Person[700].CourtesyName[4]", 59677 + 56550 + 50 * 285 + 120, 1, 0x41,
+       [](auto& s) { return s.Person.CourtesyName[700][4]; }},
+      {"Person[759].Opaque153[152]", 147577 - 1, 1, 0x5A,
+       [](auto& s) { return s.Person.Opaque153[759][152]; }},
+      {"Person[759].Opaque11[0]", 59677 + 56550 + 109 * 285 + 121, 1, 0x12,
+       [](auto& s) { return s.Person.Opaque11[759][0]; }},
+      {"Person[760].Face (before Biography)", 147577 + 5, 2, 1234,
+       [](auto& s) { return s.Person.Face[760]; }},
+      {"Person[760].Biography", 147577 + 7, 2, 4321,
+       [](auto& s) { return s.Person.Biography[760]; }},
+      {"Person[831].PersonalAffinity", 147577 + 71 * 31 + 24, 1, 99,
+       [](auto& s) { return s.Person.PersonalAffinity[831]; }},
+      {"FieldArmy[0].Leader", 190577 + 2, 2, 0xFFFF, [](auto& s) { return s.FieldArmy.Leader[0]; },
+       -1},
+      {"FieldArmy[831].Y", 190577 + 831 * 66 + 58, 2, 300,
+       [](auto& s) { return s.FieldArmy.Y[831]; }},
+      {"FieldArmy[7].StartX", 190577 + 7 * 66 + 52, 2, 44,
+       [](auto& s) { return s.FieldArmy.StartX[7]; }},
+      {"Item[199].Image", 270437 + 199 * 12 + 10, 2, 321,
+       [](auto& s) { return s.Item.Image[199]; }},
       {"Item[0].Owner", 270437 + 4, 2, 17, [](auto& s) { return s.Item.Owner[0]; }},
       {"PlayerPerson", 272837, 2, 650, [](auto& s) { return s.PlayerState.PlayerPerson; }},
       {"Player Gold", 272837 + 2, 4, 99999, [](auto& s) { return s.PlayerState.Gold; }},
@@ -88,15 +109,21 @@ const std::vector<FieldCase>& ScenarioCases() {
   static const std::vector<FieldCase> cases = {
       {"StartYear", 18, 2, 184, [](auto& s) { return s.PlayerState.StartYear; }},
       {"StartDay", 21, 1, 30, [](auto& s) { return s.PlayerState.StartDay; }},
-      {"Force[1].Relation[0]", 332 + 65 + 15, 1, 66, [](auto& s) { return s.Force.Relation[1][0]; }},
+      {"Force[1].Relation[0]", 332 + 65 + 15, 1, 66,
+       [](auto& s) { return s.Force.Relation[1][0]; }},
       {"Corps[49].Leader", 3582 + 49 * 5 + 3, 2, 321, [](auto& s) { return s.Corps.Leader[49]; }},
-      {"PrivateTroop[649].Morale", 3832 + 649 * 9 + 7, 1, 88, [](auto& s) { return s.PrivateTroop.Morale[649]; }},
-      {"Unit[1049].Soldiers", 9682 + 1049 * 11 + 5, 2, 5000, [](auto& s) { return s.Unit.Soldiers[1049]; }},
-      {"City[49].PublicOrder", 21232 + 49 * 26 + 25, 1, 90, [](auto& s) { return s.City.PublicOrder[49]; }},
+      {"PrivateTroop[649].Morale", 3832 + 649 * 9 + 7, 1, 88,
+       [](auto& s) { return s.PrivateTroop.Morale[649]; }},
+      {"Unit[1049].Soldiers", 9682 + 1049 * 11 + 5, 2, 5000,
+       [](auto& s) { return s.Unit.Soldiers[1049]; }},
+      {"City[49].PublicOrder", 21232 + 49 * 26 + 25, 1, 90,
+       [](auto& s) { return s.City.PublicOrder[49]; }},
       {"Region[1].Corps", 22532 + 7 + 2, 1, 3, [](auto& s) { return s.Region.Corps[1]; }},
-      {"Person[649].Skills[0]", 23015 + 649 * 66 + 60, 1, 0x0F, [](auto& s) { return s.Person.Skills[649][0]; }},
+      {"Person[649].Skills[0]", 23015 + 649 * 66 + 60, 1, 0x0F,
+       [](auto& s) { return s.Person.Skills[649][0]; }},
       {"Person[760].Location", 65915 + 2, 2, 60, [](auto& s) { return s.Person.Location[760]; }},
-      {"Person[831].ForceAffinity", 65915 + 71 * 27 + 23, 1, 12, [](auto& s) { return s.Person.ForceAffinity[831]; }},
+      {"Person[831].ForceAffinity", 65915 + 71 * 27 + 23, 1, 12,
+       [](auto& s) { return s.Person.ForceAffinity[831]; }},
       {"Item[199].Owner", 68695 + 199 * 12 + 4, 2, 831, [](auto& s) { return s.Item.Owner[199]; }},
   };
   return cases;
@@ -132,7 +159,7 @@ TEST(Reader, ReadsEveryScenarioFieldAtItsPlace) {
 TEST(Reader, LastCreatedPersonEndsWhereTheSpecialPersonsBegin) {
   // Person 759's record is the last of section 7 and ends at 147577, the first S record.
   Image image = Image::SaveA();
-  image.U8(147577 - 1, 0xEE);   // last byte of person 759's Opaque153
+  image.U8(147577 - 1, 0xEE);     // last byte of person 759's Opaque153
   image.U16(147577 + 2, 0x1234);  // person 760's Location
   test::TempFolder folder;
   auto state = std::make_unique<GameState>();
@@ -156,7 +183,9 @@ TEST(Reader, ScenarioKeepsWhatItDoesNotHold) {
   state->FieldArmy.X[9] = 19;
   state->PrivateTroop.Soldiers[700] = 1234;
   test::TempFolder folder;
-  ASSERT_TRUE(ReadGameFile(*state, folder.Write("Sce001.kaldur", Image::Scenario()), FileKind::Scenario).Ok);
+  ASSERT_TRUE(
+      ReadGameFile(*state, folder.Write("Sce001.kaldur", Image::Scenario()), FileKind::Scenario)
+          .Ok);
   EXPECT_EQ(state->Person.Surname[650][0], 0xB1);
   EXPECT_EQ(state->Person.Health[3], 5);
   EXPECT_EQ(state->Person.Facility[3], 6);
@@ -182,12 +211,16 @@ TEST(Reader, ScenarioMarksTheUnitsItDoesNotHoldAsUnused) {
     state->Unit.Weapons[u] = 1;
   }
   test::TempFolder folder;
-  ASSERT_TRUE(ReadGameFile(*state, folder.Write("Sce001.kaldur", Image::Scenario()), FileKind::Scenario).Ok);
+  ASSERT_TRUE(
+      ReadGameFile(*state, folder.Write("Sce001.kaldur", Image::Scenario()), FileKind::Scenario)
+          .Ok);
   EXPECT_EQ(state->Unit.Owner[1049], 0);  // read from the file's zeros
   for (int u : {1050, 2249}) {
     EXPECT_EQ(state->Unit.Owner[u], -1);
     EXPECT_EQ(state->Unit.TroopType[u], 255);
-    EXPECT_EQ(state->Unit.Soldiers[u] + state->Unit.Experience[u] + state->Unit.Morale[u] + state->Unit.Weapons[u], 0);
+    EXPECT_EQ(state->Unit.Soldiers[u] + state->Unit.Experience[u] + state->Unit.Morale[u] +
+                  state->Unit.Weapons[u],
+              0);
   }
 }
 
@@ -246,7 +279,8 @@ TEST(Reader, FailuresNameTheFileAndChangeNothing) {
   EXPECT_NE(result.Message.find(missing.string()), std::string::npos) << result.Message;
   EXPECT_EQ(state->Person.War[0], 50);
 
-  const auto none = ReadGameFile(*state, folder.Write("game.kaldur", Image::SaveA()), FileKind::None);
+  const auto none =
+      ReadGameFile(*state, folder.Write("game.kaldur", Image::SaveA()), FileKind::None);
   EXPECT_FALSE(none.Ok);
   EXPECT_EQ(none.Message, "请先打开一个存档文件或剧本文件！");
 

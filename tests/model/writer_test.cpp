@@ -23,7 +23,8 @@ Image RoundTripImage(std::size_t size, uint32_t seed, bool scenario) {
     const uint16_t keys[] = {4, 17, 650, 0xFFFF, 0xFFFF};
     for (int r = 0; r < 5; ++r) {
       image.U16(68615 + 16 * r + 2, keys[r]);
-      if (keys[r] == 0xFFFF) image.U8(68615 + 16 * r + 4, 255).U32(68615 + 16 * r + 5, 0).U32(68615 + 16 * r + 9, 0);
+      if (keys[r] == 0xFFFF)
+        image.U8(68615 + 16 * r + 4, 255).U32(68615 + 16 * r + 5, 0).U32(68615 + 16 * r + 9, 0);
     }
   }
   return image;
@@ -42,11 +43,14 @@ struct Loaded {
   std::unique_ptr<GameState> state = std::make_unique<GameState>();
   std::vector<uint8_t> original;
 
-  Loaded(const std::string& name, const Image& image) : file(folder.Write(name, image)), original(image.Bytes) {
+  Loaded(const std::string& name, const Image& image)
+      : file(folder.Write(name, image)), original(image.Bytes) {
     const auto r = ReadGameFile(*state, file, FileKindOf(name));
     EXPECT_TRUE(r.Ok) << r.Message;
   }
-  WriteResult Save(WriteOptions options = {}) { return WriteGameFile(*state, file, FileKindOf(file.string()), options); }
+  WriteResult Save(WriteOptions options = {}) {
+    return WriteGameFile(*state, file, FileKindOf(file.string()), options);
+  }
   std::vector<uint8_t> Now() const { return TempFolder::Read(file); }
   std::vector<uint8_t> Backup() const { return TempFolder::Read(file.string() + ".bak"); }
 };
@@ -55,9 +59,13 @@ TEST(Writer, UneditedRoundTripGivesIdenticalBytes) {
   const struct {
     const char* name;
     std::size_t size;
-  } cases[] = {{"Save001.kaldur", 279248}, {"Save002.kaldur", 281389}, {"Sce001.kaldur", 71095}, {"Sce002.kaldur", 80000}};
+  } cases[] = {{"Save001.kaldur", 279248},
+               {"Save002.kaldur", 281389},
+               {"Sce001.kaldur", 71095},
+               {"Sce002.kaldur", 80000}};
   for (const auto& c : cases) {
-    Loaded f(c.name, RoundTripImage(c.size, static_cast<uint32_t>(c.size), FileKindOf(c.name) == FileKind::Scenario));
+    Loaded f(c.name, RoundTripImage(c.size, static_cast<uint32_t>(c.size),
+                                    FileKindOf(c.name) == FileKind::Scenario));
     const auto result = f.Save();
     ASSERT_TRUE(result.Ok) << result.Message;
     EXPECT_EQ(f.Now(), f.original) << c.name;
@@ -72,25 +80,48 @@ TEST(Writer, EditsChangeOnlyTheEditedFieldsBytes) {
     std::vector<std::size_t> bytes;  // literal offsets in the file that may change
   } cases[] = {
       {"Save001.kaldur", [](GameState& s) { s.Person.War[17] = 300; }, {59677 + 17 * 87 + 38}},
-      {"Save001.kaldur", [](GameState& s) { s.Person.Leadership[760] = 1; }, {}},  // special persons have no abilities
-      {"Save001.kaldur", [](GameState& s) { s.City.Gold[3] = 0x11223344; }, {49718 + 3 * 184 + 7, 49718 + 3 * 184 + 8, 49718 + 3 * 184 + 9, 49718 + 3 * 184 + 10}},
+      {"Save001.kaldur",
+       [](GameState& s) { s.Person.Leadership[760] = 1; },
+       {}},  // special persons have no abilities
+      {"Save001.kaldur",
+       [](GameState& s) { s.City.Gold[3] = 0x11223344; },
+       {49718 + 3 * 184 + 7, 49718 + 3 * 184 + 8, 49718 + 3 * 184 + 9, 49718 + 3 * 184 + 10}},
       {"Save002.kaldur", [](GameState& s) { s.Person.Intimacy[5] ^= 0xFF; }, {273140 + 1465 + 5}},
       {"Save002.kaldur", [](GameState& s) { s.PlayerState.ElapsedEighths ^= 0x0F; }, {75 + 824}},
-      {"Save001.kaldur", [](GameState& s) { s.PlayerState.StartYear ^= 1; }, {}},  // a save's start date is never written
-      {"Save001.kaldur", [](GameState& s) { s.Person.Surname[700][4] ^= 0xFF; }, {59677 + 56550 + 50 * 285 + 106 + 4}},
+      {"Save001.kaldur",
+       [](GameState& s) { s.PlayerState.StartYear ^= 1; },
+       {}},  // a save's start date is never written
+      {"Save001.kaldur",
+       [](GameState& s) { s.Person.Surname[700][4] ^= 0xFF; },
+       {59677 + 56550 + 50 * 285 + 106 + 4}},
       {"Sce001.kaldur", [](GameState& s) { s.PlayerState.StartDay ^= 0xFF; }, {21}},
-      {"Sce001.kaldur", [](GameState& s) { s.PlayerState.ElapsedEighths ^= 0xFF; s.Person.Health[0] ^= 1; }, {}},
-      {"Sce001.kaldur", [](GameState& s) { s.Unit.Soldiers[1049] ^= 0x0101; s.Unit.Soldiers[1050] = 1; }, {9682 + 1049 * 11 + 5, 9682 + 1049 * 11 + 6}},
+      {"Sce001.kaldur",
+       [](GameState& s) {
+         s.PlayerState.ElapsedEighths ^= 0xFF;
+         s.Person.Health[0] ^= 1;
+       },
+       {}},
+      {"Sce001.kaldur",
+       [](GameState& s) {
+         s.Unit.Soldiers[1049] ^= 0x0101;
+         s.Unit.Soldiers[1050] = 1;
+       },
+       {9682 + 1049 * 11 + 5, 9682 + 1049 * 11 + 6}},
   };
   for (const auto& c : cases) {
     const bool scenario = FileKindOf(c.name) == FileKind::Scenario;
-    Loaded f(c.name, RoundTripImage(scenario ? 71095 : (std::string(c.name) == "Save002.kaldur" ? 281389 : 279248), 99, scenario));
+    Loaded f(c.name,
+             RoundTripImage(
+                 scenario ? 71095 : (std::string(c.name) == "Save002.kaldur" ? 281389 : 279248), 99,
+                 scenario));
     c.edit(*f.state);
     ASSERT_TRUE(f.Save().Ok);
     const auto changed = DifferingOffsets(f.Backup(), f.Now());
-    EXPECT_EQ(changed.empty(), c.bytes.empty()) << c.name << ": an edit of a held field must reach the file";
+    EXPECT_EQ(changed.empty(), c.bytes.empty())
+        << c.name << ": an edit of a held field must reach the file";
     for (const auto at : changed)
-      EXPECT_NE(std::find(c.bytes.begin(), c.bytes.end(), at), c.bytes.end()) << c.name << ": byte " << at << " changed";
+      EXPECT_NE(std::find(c.bytes.begin(), c.bytes.end(), at), c.bytes.end())
+          << c.name << ": byte " << at << " changed";
     EXPECT_EQ(f.Now().size(), f.original.size());
   }
 }
@@ -149,11 +180,13 @@ TEST(Writer, DuplicateScenarioKeysComeOutAsOneRecord) {
 TEST(Writer, SpyBlockIsFilledOnlyOnRequest) {
   for (const bool larger : {false, true}) {
     const std::size_t start = 274311 + (larger ? 1465 : 0);
-    Loaded plain(larger ? "Save002.kaldur" : "Save001.kaldur", larger ? Image::SaveB() : Image::SaveA());
+    Loaded plain(larger ? "Save002.kaldur" : "Save001.kaldur",
+                 larger ? Image::SaveB() : Image::SaveA());
     ASSERT_TRUE(plain.Save().Ok);
     EXPECT_EQ(plain.Now(), plain.original);
 
-    Loaded spies(larger ? "Save002.kaldur" : "Save001.kaldur", larger ? Image::SaveB() : Image::SaveA());
+    Loaded spies(larger ? "Save002.kaldur" : "Save001.kaldur",
+                 larger ? Image::SaveB() : Image::SaveA());
     ASSERT_TRUE(spies.Save({.SpiesEverywhere = true}).Ok);
     const auto now = spies.Now();
     const auto changed = DifferingOffsets(spies.original, now);
@@ -221,7 +254,8 @@ TEST(Writer, FailuresLeaveTheFileIntactAndNameIt) {
   }
   {  // no file kind
     auto state = std::make_unique<GameState>();
-    EXPECT_EQ(WriteGameFile(*state, "", FileKind::Save).Message, "请先打开一个存档文件或剧本文件！");
+    EXPECT_EQ(WriteGameFile(*state, "", FileKind::Save).Message,
+              "请先打开一个存档文件或剧本文件！");
   }
 }
 
@@ -233,7 +267,8 @@ TEST(Writer, KeepsPermissionsAndLeavesNoTemporaryFiles) {
   ::stat(f.file.c_str(), &st);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
   int entries = 0;
-  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(f.folder.Path())) ++entries;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(f.folder.Path()))
+    ++entries;
   EXPECT_EQ(entries, 2);  // the save and its backup
 }
 

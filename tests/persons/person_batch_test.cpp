@@ -1,11 +1,12 @@
 // The person editor's batch buttons.
 
+#include "ui/persons/logic/person_batch.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "person_fixture.h"
-#include "ui/persons/logic/person_batch.h"
 
 namespace kaldur::persons {
 namespace {
@@ -37,7 +38,8 @@ TEST(PersonBatch, AllSkillsChecksEveryBoxAndConfirmGivesTheEditSetEverySkill) {
   const Block<6> outside = game.State.Person.Skills[102];
   PersonForm form = game.Load({100, 101});
   CheckAllSkills(form);
-  EXPECT_TRUE(std::all_of(form.Skills.begin(), form.Skills.end(), [](Check c) { return c == Check::Checked; }));
+  EXPECT_TRUE(std::all_of(form.Skills.begin(), form.Skills.end(),
+                          [](Check c) { return c == Check::Checked; }));
   game.Confirm(form);
   EXPECT_EQ(game.State.Person.Skills[100], (Block<6>{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x03}));
   EXPECT_EQ(game.State.Person.Skills[101], (Block<6>{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x23}));
@@ -49,7 +51,8 @@ TEST(PersonBatch, FullAbilitiesOnlyFillTheBoxesUntilConfirmed) {
   const uint16_t war = game.State.Person.War[100];
   PersonForm form = game.Load({100});
   FillAbilities(form);
-  for (const char* box : {"Edit_MTongshuai", "Edit_MWuli", "Edit_MZhili", "Edit_MZhengzhi", "Edit_MMeili"})
+  for (const char* box :
+       {"Edit_MTongshuai", "Edit_MWuli", "Edit_MZhili", "Edit_MZhengzhi", "Edit_MMeili"})
     EXPECT_EQ(form.Edit(box), "99");
   form = game.Load({100});  // "撤销修改"
   EXPECT_EQ(form.Edit("Edit_MWuli"), std::to_string(war));

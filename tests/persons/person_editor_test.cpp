@@ -18,7 +18,9 @@ const ComboField& ComboNamed(std::string_view control) {
 uint32_t Get(const GameState& s, const FieldRef& f, int p) {
   return static_cast<uint32_t>(LoadNumber(f.Element(s, p), f.ElementBytes));
 }
-void Set(GameState& s, const FieldRef& f, int p, uint32_t v) { StoreNumber(f.Element(s, p), f.ElementBytes, v); }
+void Set(GameState& s, const FieldRef& f, int p, uint32_t v) {
+  StoreNumber(f.Element(s, p), f.ElementBytes, v);
+}
 
 std::optional<int> Entry(int entry) { return entry < 0 ? std::nullopt : std::optional<int>(entry); }
 
@@ -34,33 +36,33 @@ struct MappingCase {
 TEST(PersonEditor, DropDownsMapValuesAndSentinelsBothWays) {
   const MappingCase cases[] = {
       {"ComboBox_HomeCity", 12, 12, 12},
-      {"ComboBox_HomeCity", 60, 50, 255},       // "未知" stores none
+      {"ComboBox_HomeCity", 60, 50, 255},  // "未知" stores none
       {"ComboBox_MDegree", 4, 4, 4},
-      {"ComboBox_MDegree", 7, 5, 255},          // "其它"
-      {"ComboBox_MLive", 9, 4, 255},            // "不登场"
+      {"ComboBox_MDegree", 7, 5, 255},  // "其它"
+      {"ComboBox_MLive", 9, 4, 255},    // "不登场"
       {"ComboBox_Gender", 1, 1, 1},
-      {"ComboBox_Gender", 2, -1, 2},            // blank, and confirm leaves the 2
+      {"ComboBox_Gender", 2, -1, 2},  // blank, and confirm leaves the 2
       {"ComboBox_Family", 30, 30, 30},
-      {"ComboBox_Family", 832, 832, 0xFFFF},    // "无"
+      {"ComboBox_Family", 832, 832, 0xFFFF},  // "无"
       {"ComboBox_Father", 1000, 832, 0xFFFF},
       {"ComboBox_Enemy", 0xFFFF, 832, 0xFFFF},
       {"ComboBox_MYili", 3, 3, 3},
-      {"ComboBox_MYili", 9, 4, 4},              // "很高" stores its own number
+      {"ComboBox_MYili", 9, 4, 4},  // "很高" stores its own number
       {"ComboBox_MDengyong", 3, 1, 1},
       {"ComboBox_MHan", 200, 2, 2},
       {"ComboBox_MCharacter", 3, 3, 3},
       {"ComboBox_MBuilding", 14, 14, 14},
-      {"ComboBox_MBuilding", 20, 15, 255},      // "其它"
+      {"ComboBox_MBuilding", 20, 15, 255},  // "其它"
       {"ComboBox_MHealth", 7, 7, 7},
-      {"ComboBox_MHealth", 9, 8, 255},          // "死亡"
+      {"ComboBox_MHealth", 9, 8, 255},  // "死亡"
       {"ComboBox_MDead", 5, 1, 1},
       {"ComboBox_Bingzhong", 0, 1, 0},
       {"ComboBox_Bingzhong", 13, 14, 13},
-      {"ComboBox_Bingzhong", 14, 0, 255},       // "无"
+      {"ComboBox_Bingzhong", 14, 0, 255},  // "无"
       {"ComboBox_MGroup", 255, 0, 255},
-      {"ComboBox_MGroup", 70, 0, 255},          // no corps slot: "无"
+      {"ComboBox_MGroup", 70, 0, 255},  // no corps slot: "无"
       {"ComboBox_CurCity", 17, 17, 17},
-      {"ComboBox_CurCity", 900, 50, 900},       // "未知" (no field armies): nothing stored
+      {"ComboBox_CurCity", 900, 50, 900},  // "未知" (no field armies): nothing stored
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.Control) + " " + std::to_string(c.Stored));
@@ -104,7 +106,8 @@ TEST(PersonEditor, LocationCountsFieldArmiesByLeader) {
   game.State.FieldArmy.Leader[5] = 5;
   game.State.FieldArmy.Leader[9] = 9;
   PersonForm form = game.Load({100});
-  for (const auto& [entry, stored] : std::initializer_list<std::pair<int, int>>{{51, 59}, {50, 55}, {3, 3}}) {
+  for (const auto& [entry, stored] :
+       std::initializer_list<std::pair<int, int>>{{51, 59}, {50, 55}, {3, 3}}) {
     form.Combo("ComboBox_CurCity") = entry;
     game.Confirm(form);
     EXPECT_EQ(game.State.Person.Location[100], stored) << "entry " << entry;
@@ -157,28 +160,30 @@ TEST(PersonEditor, SeveralPersonsBlankWhereTheyDiffer) {
   const TwoPersonCase cases[] = {
       {"Edit_MZhongcheng", 50, 80, true},
       {"Edit_MZhongcheng", 50, 50, false},
-      {"Edit_MWuli", 300, 44, true},            // 16 bits in memory: 300 is not 44
-      {"ComboBox_MDegree", 5, 6, false},        // mapped: both "其它"
+      {"Edit_MWuli", 300, 44, true},      // 16 bits in memory: 300 is not 44
+      {"ComboBox_MDegree", 5, 6, false},  // mapped: both "其它"
       {"ComboBox_MDegree", 1, 2, true},
-      {"ComboBox_HomeCity", 50, 200, false},    // mapped: both "未知"
-      {"ComboBox_MGroup", 255, 70, false},      // mapped: 50 and above count as "无"
+      {"ComboBox_HomeCity", 50, 200, false},  // mapped: both "未知"
+      {"ComboBox_MGroup", 255, 70, false},    // mapped: 50 and above count as "无"
       {"ComboBox_Family", 832, 0xFFFF, false},
-      {"ComboBox_MYili", 4, 4, false},          // raw: entry 4 and stored 4
-      {"ComboBox_MYili", 4, 7, true},           // raw: 7 is not the entry 4 shown
-      {"ComboBox_MYili", 7, 7, true},           // raw: even alike, 7 is not the entry 4 shown
+      {"ComboBox_MYili", 4, 4, false},  // raw: entry 4 and stored 4
+      {"ComboBox_MYili", 4, 7, true},   // raw: 7 is not the entry 4 shown
+      {"ComboBox_MYili", 7, 7, true},   // raw: even alike, 7 is not the entry 4 shown
       {"ComboBox_Gender", 0, 1, true},
-      {"ComboBox_MHealth", 8, 9, false},        // mapped: both "死亡"
-      {"ComboBox_Bingzhong", 14, 255, false},   // mapped: both "无"
+      {"ComboBox_MHealth", 8, 9, false},       // mapped: both "死亡"
+      {"ComboBox_Bingzhong", 14, 255, false},  // mapped: both "无"
       {"Edit_Shiqi", 60, 61, true},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.Control) + " " + std::to_string(c.First) + "/" + std::to_string(c.Second));
+    SCOPED_TRACE(std::string(c.Control) + " " + std::to_string(c.First) + "/" +
+                 std::to_string(c.Second));
     PersonGame game;
     const int combo = PersonComboIndex(c.Control);
     const bool isCombo = combo >= 0 || c.Control == std::string_view(TroopTypeCombo().Control);
     const FieldRef field = isCombo ? ComboNamed(c.Control).Field
-                         : PersonEditIndex(c.Control) >= 0 ? PersonEdits()[PersonEditIndex(c.Control)].Field
-                                                          : TroopEdits()[TroopEditIndex(c.Control)].Field;
+                           : PersonEditIndex(c.Control) >= 0
+                               ? PersonEdits()[PersonEditIndex(c.Control)].Field
+                               : TroopEdits()[TroopEditIndex(c.Control)].Field;
     Set(game.State, field, 100, c.First);
     Set(game.State, field, 101, c.Second);
     const PersonForm form = game.Load({101, 100});
@@ -271,10 +276,8 @@ TEST(PersonEditor, ValuesAreStoredCutToTheirWidth) {
     uint32_t Stored;
   } cases[] = {
       {"Edit_MWuli", "300", 300},  // 16 bits in memory; the file keeps 44
-      {"Edit_MDeadYear", "70000", 4464},
-      {"Edit_MZhongcheng", "300", 44},
-      {"Edit_MFace", "-1", 0xFFFF},
-      {"Edit_Shiqi", "-2", 254},
+      {"Edit_MDeadYear", "70000", 4464}, {"Edit_MZhongcheng", "300", 44},
+      {"Edit_MFace", "-1", 0xFFFF},      {"Edit_Shiqi", "-2", 254},
       {"Edit_Bingshu", "65536", 0},
   };
   for (const auto& c : cases) {
@@ -284,7 +287,8 @@ TEST(PersonEditor, ValuesAreStoredCutToTheirWidth) {
     form.Edit(c.Control) = c.Typed;
     game.Confirm(form);
     const int edit = PersonEditIndex(c.Control);
-    const FieldRef field = edit >= 0 ? PersonEdits()[edit].Field : TroopEdits()[TroopEditIndex(c.Control)].Field;
+    const FieldRef field =
+        edit >= 0 ? PersonEdits()[edit].Field : TroopEdits()[TroopEditIndex(c.Control)].Field;
     EXPECT_EQ(Get(game.State, field, 100), c.Stored);
   }
 }
@@ -295,12 +299,12 @@ TEST(PersonEditor, ANonIntegerStopsTheConfirmAtItsField) {
   PersonGame game;
   game.State.Person.Skills[100] = {};
   PersonForm form = game.Load({100});
-  form.Combo("ComboBox_MDegree") = 0;       // drop-downs come before the edit boxes
-  form.Edit("Edit_MFlag") = "7";            // before 武力
-  form.Edit("Edit_MTongshuai") = "88";      // just before
+  form.Combo("ComboBox_MDegree") = 0;   // drop-downs come before the edit boxes
+  form.Edit("Edit_MFlag") = "7";        // before 武力
+  form.Edit("Edit_MTongshuai") = "88";  // just before
   form.Edit("Edit_MWuli") = "abc";
-  form.Edit("Edit_MZhili") = "77";          // after
-  form.Box("CB_S00") = Check::Checked;      // skills come after the edit boxes
+  form.Edit("Edit_MZhili") = "77";      // after
+  form.Box("CB_S00") = Check::Checked;  // skills come after the edit boxes
   form.TroopType = 3;
   const uint16_t intelligence = game.State.Person.Intelligence[100];
   const kit::ConfirmOutcome outcome = ConfirmPersonPage(form, game.State, game.Editor);

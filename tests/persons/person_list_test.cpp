@@ -1,5 +1,7 @@
 // The person search list: its cells, the search and the sort comparison.
 
+#include "ui/persons/logic/person_list.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,15 +9,24 @@
 #include "charset/char_table.h"
 #include "person_fixture.h"
 #include "ui/kit/logic/shared_lists.h"
-#include "ui/persons/logic/person_list.h"
 
 namespace kaldur::persons {
 namespace {
 
 using testing::PersonGame;
 
-enum Col { kNumber = 0, kName = 1, kGender = 2, kLeadership = 3, kWar = 4, kStatus = 14, kCorps = 15,
-           kHomeCity = 16, kFamily = 17, kLifeState = 18 };
+enum Col {
+  kNumber = 0,
+  kName = 1,
+  kGender = 2,
+  kLeadership = 3,
+  kWar = 4,
+  kStatus = 14,
+  kCorps = 15,
+  kHomeCity = 16,
+  kFamily = 17,
+  kLifeState = 18
+};
 
 TEST(PersonList, CellsShowSentinelsAndSpecialPersons) {
   const struct {
@@ -30,17 +41,22 @@ TEST(PersonList, CellsShowSentinelsAndSpecialPersons) {
       {"ruler", 7, [](GameState& s, int p) { s.Person.Status[p] = 0; }, kStatus, "君主"},
       {"status 7", 7, [](GameState& s, int p) { s.Person.Status[p] = 7; }, kStatus, "其它"},
       {"special person", 800, [](GameState& s, int p) { s.Person.Status[p] = 2; }, kStatus, "特殊"},
-      {"special person, status 5", 800, [](GameState& s, int p) { s.Person.Status[p] = 5; }, kStatus, "其它"},
+      {"special person, status 5", 800, [](GameState& s, int p) { s.Person.Status[p] = 5; },
+       kStatus, "其它"},
       {"no corps", 7, [](GameState& s, int p) { s.Person.Corps[p] = 255; }, kCorps, "--"},
-      {"special person in a corps", 800, [](GameState& s, int p) { s.Person.Corps[p] = 0; }, kCorps, "--"},
+      {"special person in a corps", 800, [](GameState& s, int p) { s.Person.Corps[p] = 0; }, kCorps,
+       "--"},
       {"corps 0", 7, [](GameState& s, int p) { s.Person.Corps[p] = 0; }, kCorps, "C0"},
       {"home city 60", 7, [](GameState& s, int p) { s.Person.HomeCity[p] = 60; }, kHomeCity, "--"},
-      {"home city 49", 7, [](GameState& s, int p) { s.Person.HomeCity[p] = 49; }, kHomeCity, "交趾 "},
+      {"home city 49", 7, [](GameState& s, int p) { s.Person.HomeCity[p] = 49; }, kHomeCity,
+       "交趾 "},
       {"family 30", 7, [](GameState& s, int p) { s.Person.Family[p] = 30; }, kFamily, "P30"},
       {"family 832", 7, [](GameState& s, int p) { s.Person.Family[p] = 832; }, kFamily, "无"},
       {"family 0xFFFF", 7, [](GameState& s, int p) { s.Person.Family[p] = 0xFFFF; }, kFamily, ""},
-      {"life state 9", 7, [](GameState& s, int p) { s.Person.LifeState[p] = 9; }, kLifeState, "不登场"},
-      {"leadership 300", 7, [](GameState& s, int p) { s.Person.Leadership[p] = 300; }, kLeadership, "300"},
+      {"life state 9", 7, [](GameState& s, int p) { s.Person.LifeState[p] = 9; }, kLifeState,
+       "不登场"},
+      {"leadership 300", 7, [](GameState& s, int p) { s.Person.Leadership[p] = 300; }, kLeadership,
+       "300"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);
@@ -53,7 +69,8 @@ TEST(PersonList, CellsShowSentinelsAndSpecialPersons) {
   EXPECT_EQ(row.Cells[kNumber], "7");
   EXPECT_EQ(row.Cells[kName], "P7");
   const auto& p = game.State.Person;
-  EXPECT_EQ(row.Cells[8], std::to_string(p.Leadership[7] + p.War[7] + p.Intelligence[7] + p.Politics[7] + p.Charisma[7]));
+  EXPECT_EQ(row.Cells[8], std::to_string(p.Leadership[7] + p.War[7] + p.Intelligence[7] +
+                                         p.Politics[7] + p.Charisma[7]));
 }
 
 TEST(PersonList, RowsFollowTheSearchFlagsInPersonOrder) {
@@ -61,7 +78,8 @@ TEST(PersonList, RowsFollowTheSearchFlagsInPersonOrder) {
   game.Editor.SearchMatch.fill(false);
   for (int p : {700, 3, 42}) game.Editor.SearchMatch[p] = true;
   std::vector<int> persons;
-  for (const auto& row : BuildPersonRows(game.State, game.Editor, game.Sources())) persons.push_back(row.Record);
+  for (const auto& row : BuildPersonRows(game.State, game.Editor, game.Sources()))
+    persons.push_back(row.Record);
   EXPECT_EQ(persons, (std::vector<int>{3, 42, 700}));
 }
 
@@ -87,7 +105,8 @@ std::vector<int> SortedPersons(PersonGame& game, std::initializer_list<int> clic
   SortKey key{0, false};
   for (int column : clicks) key = kit::ClickedSort(PersonColumns(), key, column);
   std::vector<int> persons;
-  for (const int row : kit::SortedRowOrder(PersonColumns(), rows, key)) persons.push_back(rows[row].Record);
+  for (const int row : kit::SortedRowOrder(PersonColumns(), rows, key))
+    persons.push_back(rows[row].Record);
   return persons;
 }
 
@@ -108,12 +127,12 @@ TEST(PersonList, SortingByHeaderClicks) {
     std::initializer_list<int> Clicks;
     std::vector<int> Order;
   } cases[] = {
-      {{kLeadership}, {20, 30, 10, 800}},             // strongest first
+      {{kLeadership}, {20, 30, 10, 800}},  // strongest first
       {{kLeadership, kLeadership}, {800, 10, 30, 20}},
       {{kLeadership, kNumber}, {10, 20, 30, 800}},
-      {{kStatus}, {20, 30, 800, 10}},                 // by stored status, rulers first
+      {{kStatus}, {20, 30, 800, 10}},  // by stored status, rulers first
       {{kStatus, kStatus}, {10, 800, 30, 20}},
-      {{kFamily}, {800, 20, 30, 10}},                 // no family (0xFFFF) last
+      {{kFamily}, {800, 20, 30, 10}},  // no family (0xFFFF) last
       {{kHomeCity}, {30, 800, 10, 20}},
   };
   for (const auto& c : cases) EXPECT_EQ(SortedPersons(game, c.Clicks), c.Order);
@@ -123,8 +142,8 @@ TEST(PersonList, TextColumnsSortByTheirGbkBytes) {
   ASSERT_TRUE(LoadCharTable());
   PersonGame game;
   OnlyPersons(game, {1, 2, 3, 4});
-  game.PlainNames[1] = "张飞";   // GBK D5 C5
-  game.PlainNames[2] = "关羽";   // GBK B9 D8
+  game.PlainNames[1] = "张飞";  // GBK D5 C5
+  game.PlainNames[2] = "关羽";  // GBK B9 D8
   game.PlainNames[3] = "zhao";
   game.PlainNames[4] = "Zhang";
   // Ascending on the first click: "Zhang" < "zhao" (a-z as A-Z), ASCII before GBK, 关 < 张.
@@ -162,7 +181,8 @@ TEST(PersonList, SearchNarrowsTheListByExactAbilitiesAndANamePart) {
     game.PlainNames[8] = "Sun Jian";
     game.PlainNames[9] = "诸葛中郎";
     EXPECT_FALSE(RunPersonSearch(game.State, game.PlainNames, c.Search, game.Editor).has_value());
-    EXPECT_EQ(std::count(game.Editor.SearchMatch.begin(), game.Editor.SearchMatch.end(), true), c.Matches);
+    EXPECT_EQ(std::count(game.Editor.SearchMatch.begin(), game.Editor.SearchMatch.end(), true),
+              c.Matches);
   }
 }
 
@@ -189,8 +209,9 @@ TEST(CorpsRows, NameTheRulerAndTheCorpsNumber) {
   testing::PersonGame game;
   auto& corps = game.State.Corps;
   corps.Force.fill(kNoSlot);
-  const struct { int Slot, Force, Ordinal, Leader; } placed[] = {
-      {1, 0, 2, 11}, {3, 0, 1, 10}, {7, 4, 1, 20}, {9, 6, 2, 21}};
+  const struct {
+    int Slot, Force, Ordinal, Leader;
+  } placed[] = {{1, 0, 2, 11}, {3, 0, 1, 10}, {7, 4, 1, 20}, {9, 6, 2, 21}};
   for (const auto& c : placed) {
     corps.Force[c.Slot] = static_cast<uint8_t>(c.Force);
     corps.Ordinal[c.Slot] = static_cast<uint8_t>(c.Ordinal);

@@ -1,11 +1,12 @@
 // Names of the self-created persons on the person editor: shown converted, typed names checked
 // and written into the self-created members of the edit set only.
 
+#include "ui/persons/logic/person_names.h"
+
 #include <gtest/gtest.h>
 
 #include "charset/char_table.h"
 #include "person_fixture.h"
-#include "ui/persons/logic/person_names.h"
 
 namespace kaldur::persons {
 namespace {
@@ -65,7 +66,8 @@ TEST_F(PersonNames, ATypedNameThatCannotBeStoredIsRefusedWithAMessage) {
       {"abcde", Big5Name::Problem::TooLong, "“abcde”太长：姓、名、字各最多两个汉字（4个字节）。"},
       {"劉", Big5Name::Problem::NotGbk, "“劉”中的“劉”不是简体中文字符，无法写入存档。"},
       {"a한", Big5Name::Problem::NotGbk, "“a한”中的“한”不是简体中文字符，无法写入存档。"},
-      {"王\uE000", Big5Name::Problem::NotBig5, "“王\uE000”中的“\uE000”没有对应的繁体字，无法写入存档。"},
+      {"王\uE000", Big5Name::Problem::NotBig5,
+       "“王\uE000”中的“\uE000”没有对应的繁体字，无法写入存档。"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Typed);

@@ -31,7 +31,9 @@ class PersonPagesTest : public EditorWindowTest {
     dialogs_->Log.clear();
   }
 
-  const kit::ReportTableModel& Model() const { return *static_cast<const kit::ReportTableModel*>(list_->model()); }
+  const kit::ReportTableModel& Model() const {
+    return *static_cast<const kit::ReportTableModel*>(list_->model());
+  }
   QString CurrentTab() const { return pages_->currentWidget()->objectName(); }
   GameState& Game() { return window_->Game(); }
 
@@ -58,7 +60,8 @@ class PersonPagesTest : public EditorWindowTest {
   void ClickHeader(int column) {
     QHeaderView* header = list_->horizontalHeader();
     list_->scrollTo(Model().index(0, column));
-    const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+    const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                    header->height() / 2);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
   }
 

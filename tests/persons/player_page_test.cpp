@@ -1,9 +1,10 @@
 // The player page: the date arithmetic, the confirm order and its presets.
 
+#include "ui/persons/logic/player_page.h"
+
 #include <gtest/gtest.h>
 
 #include "person_fixture.h"
-#include "ui/persons/logic/player_page.h"
 
 namespace kaldur::persons {
 namespace {
@@ -29,7 +30,10 @@ TEST(PlayerPage, ShowsTheCurrentDate) {
       {{190, 1, 20}, 15 * 8, FileKind::Save, {"190", "2", "5"}},
       {{190, 12, 30}, 8, FileKind::Save, {"191", "1", "1"}},
       {{190, 1, 1}, -8, FileKind::Save, {"189", "12", "30"}},
-      {{190, 1, 1}, 99999, FileKind::Scenario, {"190", "1", "1"}},  // a scenario has no elapsed time
+      {{190, 1, 1},
+       99999,
+       FileKind::Scenario,
+       {"190", "1", "1"}},  // a scenario has no elapsed time
   };
   for (const auto& c : cases) {
     PersonGame game;
@@ -55,8 +59,18 @@ TEST(PlayerPage, ConfirmStoresTheDate) {
       {"an empty day", {"191", "1", ""}, FileKind::Save, 2887, {190, 1, 1}, true},
       {"month 0", {"191", "0", "1"}, FileKind::Save, 2887, {190, 1, 1}, true},
       {"a negative year", {"-1", "1", "1"}, FileKind::Save, 2887, {190, 1, 1}, true},
-      {"scenario: the start date moves", {"200", "3", "4"}, FileKind::Scenario, 2887, {200, 3, 4}, false},
-      {"scenario: cut to width", {"65736", "257", "4"}, FileKind::Scenario, 2887, {200, 1, 4}, false},
+      {"scenario: the start date moves",
+       {"200", "3", "4"},
+       FileKind::Scenario,
+       2887,
+       {200, 3, 4},
+       false},
+      {"scenario: cut to width",
+       {"65736", "257", "4"},
+       FileKind::Scenario,
+       2887,
+       {200, 1, 4},
+       false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);
@@ -67,7 +81,8 @@ TEST(PlayerPage, ConfirmStoresTheDate) {
     form.Date = c.Typed;
     form.Edit("Edit_ChenQing") = "300";
     const auto outcome = ConfirmPlayerPage(form, game.State, game.Editor);
-    EXPECT_EQ(outcome.Messages, c.Invalid ? std::vector<std::string>{"无效时间"} : std::vector<std::string>{});
+    EXPECT_EQ(outcome.Messages,
+              c.Invalid ? std::vector<std::string>{"无效时间"} : std::vector<std::string>{});
     EXPECT_EQ(game.State.PlayerState.ElapsedEighths, c.Elapsed);
     const auto& p = game.State.PlayerState;
     EXPECT_EQ((std::array<int, 3>{p.StartYear, p.StartMonth, p.StartDay}), c.Start);

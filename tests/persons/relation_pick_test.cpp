@@ -1,9 +1,10 @@
 // Relation picks through the person search list.
 
+#include "ui/kit/logic/relation_pick.h"
+
 #include <gtest/gtest.h>
 
 #include "person_fixture.h"
-#include "ui/kit/logic/relation_pick.h"
 
 namespace kaldur::persons {
 namespace {

@@ -11,7 +11,9 @@ Image Image::SaveA() { return OfSize(279248); }
 Image Image::SaveB() { return OfSize(281389); }
 Image Image::Scenario() { return OfSize(71095); }
 
-Image Image::OfSize(std::size_t size, uint8_t fill) { return Image{std::vector<uint8_t>(size, fill)}; }
+Image Image::OfSize(std::size_t size, uint8_t fill) {
+  return Image{std::vector<uint8_t>(size, fill)};
+}
 
 Image Image::Random(std::size_t size, uint32_t seed) {
   Image image = OfSize(size);
@@ -43,7 +45,9 @@ Image& Image::Put(std::size_t at, const std::vector<uint8_t>& bytes) {
   return *this;
 }
 
-uint16_t Image::At16(std::size_t at) const { return static_cast<uint16_t>(Bytes.at(at) | Bytes.at(at + 1) << 8); }
+uint16_t Image::At16(std::size_t at) const {
+  return static_cast<uint16_t>(Bytes.at(at) | Bytes.at(at + 1) << 8);
+}
 
 uint32_t Image::At32(std::size_t at) const {
   uint32_t v = 0;
@@ -66,7 +70,8 @@ TempFolder::~TempFolder() {
 std::filesystem::path TempFolder::Write(const std::string& name, const Image& image) const {
   const auto file = path_ / name;
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(image.Bytes.data()), static_cast<std::streamsize>(image.Bytes.size()));
+  out.write(reinterpret_cast<const char*>(image.Bytes.data()),
+            static_cast<std::streamsize>(image.Bytes.size()));
   return file;
 }
 
@@ -75,7 +80,8 @@ std::vector<uint8_t> TempFolder::Read(const std::filesystem::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::vector<std::size_t> DifferingOffsets(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+std::vector<std::size_t> DifferingOffsets(const std::vector<uint8_t>& a,
+                                          const std::vector<uint8_t>& b) {
   std::vector<std::size_t> out;
   for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
     if (a[i] != b[i]) out.push_back(i);

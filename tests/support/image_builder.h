@@ -44,6 +44,7 @@ class TempFolder {
 };
 
 // Offsets in the file where two byte vectors differ.
-std::vector<std::size_t> DifferingOffsets(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b);
+std::vector<std::size_t> DifferingOffsets(const std::vector<uint8_t>& a,
+                                          const std::vector<uint8_t>& b);
 
 }  // namespace kaldur::test

@@ -1,17 +1,18 @@
 // The about window: its links' looks, hover and clicks; any key or other click closes it.
 
-#include <cctype>
-#include <functional>
-#include <ostream>
+#include "ui/about/about_window.h"
+
+#include <gtest/gtest.h>
 
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
+#include <cctype>
+#include <functional>
+#include <ostream>
 
 #include "scripted_dialogs.h"
-#include "ui/about/about_window.h"
 
 namespace kaldur {
 namespace {
@@ -35,7 +36,8 @@ class AboutWindowTest : public testing::Test {
 };
 
 TEST_F(AboutWindowTest, ShowsItsCaptionAtItsSize) {
-  EXPECT_EQ(about_.windowTitle(), QStringLiteral("关于--Kaldur 存档 & 剧本 修改器V 0.9.8f3--作者：Tessaly"));
+  EXPECT_EQ(about_.windowTitle(),
+            QStringLiteral("关于--Kaldur 存档 & 剧本 修改器V 0.9.8f3--作者：Tessaly"));
   EXPECT_EQ(about_.size(), QSize(482, 522));
   EXPECT_EQ(Label("Label_Title")->text(), QStringLiteral("--== Kaldur 存档 & 剧本 修改器 ==--"));
   EXPECT_EQ(Label("Label35")->text(), QStringLiteral("。。。单击或安任意键进入修改。。。"));
@@ -47,17 +49,19 @@ TEST_F(AboutWindowTest, TheOtherColouredTextsKeepTheirLooks) {
     QRgb Colour;
     bool Bold;
     int PixelSize;  // -1: the window's own size
-  } texts[] = {{"Label_Title", 0x800080, true, 24},       {"Label_Version", 0x800080, true, -1},
-               {"Label_AuthorName", 0x800080, true, -1},  {"Label_Feature1", 0xFF0000, false, -1},
-               {"Label_Feature2", 0xFF0000, false, -1},   {"Label_Helper1", 0x0000FF, false, -1},
-               {"Label_Helper2", 0x0000FF, false, -1},    {"Label35", 0x808080, true, -1}};
+  } texts[] = {{"Label_Title", 0x800080, true, 24},      {"Label_Version", 0x800080, true, -1},
+               {"Label_AuthorName", 0x800080, true, -1}, {"Label_Feature1", 0xFF0000, false, -1},
+               {"Label_Feature2", 0xFF0000, false, -1},  {"Label_Helper1", 0x0000FF, false, -1},
+               {"Label_Helper2", 0x0000FF, false, -1},   {"Label35", 0x808080, true, -1}};
   for (const auto& text : texts) {
     SCOPED_TRACE(text.Name);
     QLabel* label = Label(text.Name);
     EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(text.Colour));
     EXPECT_EQ(label->font().bold(), text.Bold);
-    if (text.PixelSize > 0) EXPECT_EQ(label->font().pixelSize(), text.PixelSize);
-    else EXPECT_EQ(label->font().pointSizeF(), about_.font().pointSizeF());
+    if (text.PixelSize > 0)
+      EXPECT_EQ(label->font().pixelSize(), text.PixelSize);
+    else
+      EXPECT_EQ(label->font().pointSizeF(), about_.font().pointSizeF());
   }
   EXPECT_EQ(Label("Label_Edition")->text(), QStringLiteral("简体&繁体版"));
 }
@@ -137,7 +141,9 @@ TEST_P(AboutWindowClosing, ClosesOnAnyKeyOrClickOutsideTheLinks) {
   EXPECT_TRUE(opened_.isEmpty());
 }
 
-QLabel* Child(TForm_Help& about, const char* name) { return about.findChild<QLabel*>(QLatin1String(name)); }
+QLabel* Child(TForm_Help& about, const char* name) {
+  return about.findChild<QLabel*>(QLatin1String(name));
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Actions, AboutWindowClosing,
@@ -145,10 +151,19 @@ INSTANTIATE_TEST_SUITE_P(
         CloseCase{"a letter key", [](TForm_Help& a) { QTest::keyClick(&a, Qt::Key_A); }, true},
         CloseCase{"Enter", [](TForm_Help& a) { QTest::keyClick(&a, Qt::Key_Return); }, true},
         CloseCase{"Shift alone", [](TForm_Help& a) { QTest::keyClick(&a, Qt::Key_Shift); }, false},
-        CloseCase{"the background", [](TForm_Help& a) { QTest::mouseClick(&a, Qt::LeftButton, {}, QPoint(2, 2)); }, true},
-        CloseCase{"the last line", [](TForm_Help& a) { QTest::mouseClick(Child(a, "Label35"), Qt::LeftButton); }, true},
-        CloseCase{"a plain label", [](TForm_Help& a) { QTest::mouseClick(Child(a, "Label_Thanks"), Qt::LeftButton); }, true},
-        CloseCase{"a picture", [](TForm_Help& a) { QTest::mouseClick(Child(a, "Image1"), Qt::LeftButton); }, true}),
+        CloseCase{"the background",
+                  [](TForm_Help& a) { QTest::mouseClick(&a, Qt::LeftButton, {}, QPoint(2, 2)); },
+                  true},
+        CloseCase{"the last line",
+                  [](TForm_Help& a) { QTest::mouseClick(Child(a, "Label35"), Qt::LeftButton); },
+                  true},
+        CloseCase{
+            "a plain label",
+            [](TForm_Help& a) { QTest::mouseClick(Child(a, "Label_Thanks"), Qt::LeftButton); },
+            true},
+        CloseCase{"a picture",
+                  [](TForm_Help& a) { QTest::mouseClick(Child(a, "Image1"), Qt::LeftButton); },
+                  true}),
     [](const testing::TestParamInfo<CloseCase>& info) {
       std::string name = info.param.What;
       for (char& c : name)

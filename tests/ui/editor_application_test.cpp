@@ -1,12 +1,13 @@
 // An error that escapes an event handler is shown, and the program goes on.
 
-#include <stdexcept>
+#include "ui/editor_application.h"
 
-#include <QEvent>
 #include <gtest/gtest.h>
 
+#include <QEvent>
+#include <stdexcept>
+
 #include "scripted_dialogs.h"
-#include "ui/editor_application.h"
 
 namespace kaldur {
 namespace {

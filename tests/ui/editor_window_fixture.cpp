@@ -12,7 +12,8 @@ const PersonRosters& BuiltInRosters() {
 QString CopyDemoFile(const QTemporaryDir& folder, const char* name, const char* as) {
   const QString target = folder.filePath(QString::fromUtf8(as ? as : name));
   QFile::remove(target);
-  EXPECT_TRUE(QFile::copy(QStringLiteral(KALDUR_DEMO_DIR "/") + QString::fromUtf8(name), target)) << name;
+  EXPECT_TRUE(QFile::copy(QStringLiteral(KALDUR_DEMO_DIR "/") + QString::fromUtf8(name), target))
+      << name;
   QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
   return target;
 }

@@ -1,10 +1,10 @@
 #pragma once
 // A main window wired to ScriptedDialogs, with the demo game copied into a folder of its own.
 
-#include <memory>
+#include <gtest/gtest.h>
 
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
+#include <memory>
 
 #include "scripted_dialogs.h"
 #include "ui/core/person_rosters.h"

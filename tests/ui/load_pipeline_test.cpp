@@ -1,10 +1,11 @@
 // The load pipeline: the reset and the population run their steps in the one fixed order, and
 // each current record is set before the step that selects its row.
 
+#include "ui/core/load_pipeline.h"
+
 #include <gtest/gtest.h>
 
 #include "editor_window_fixture.h"
-#include "ui/core/load_pipeline.h"
 
 namespace kaldur {
 namespace {
@@ -53,20 +54,22 @@ TEST(LoadPipeline, RunsTheStepsInTheirFixedOrder) {
   EditorState editor;
 
   RunReset(pipeline, editor);
-  EXPECT_EQ(log, (std::vector<std::string>{"ResetForceColorBox", "ResetPersonEditor", "ResetPersonSearch"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"ResetForceColorBox", "ResetPersonEditor",
+                                           "ResetPersonSearch"}));
 
   log.clear();
   RunPopulation(pipeline, game, editor);
   const std::vector<std::string> expected = {
       // the lists
-      "RefreshNewPersonNames", "BuildForceLists", "BuildCorpsList", "BuildPersonList", "BuildCityLists",
-      "BuildItemList", "BuildRegionList", "BuildFieldArmyList",
+      "RefreshNewPersonNames", "BuildForceLists", "BuildCorpsList", "BuildPersonList",
+      "BuildCityLists", "BuildItemList", "BuildRegionList", "BuildFieldArmyList",
       // the selections
-      "SelectPlayerInPersonList", "SelectFirstItem", "SelectFirstCity", "SelectFirstForce", "SelectFirstRelation",
-      "SelectFirstCorps", "SelectFirstArmyCity", "SelectFirstUnit", "SelectFirstFieldArmy", "SelectFirstRegion",
+      "SelectPlayerInPersonList", "SelectFirstItem", "SelectFirstCity", "SelectFirstForce",
+      "SelectFirstRelation", "SelectFirstCorps", "SelectFirstArmyCity", "SelectFirstUnit",
+      "SelectFirstFieldArmy", "SelectFirstRegion",
       // the load actions, the regions page twice
-      "LoadPersonPage", "LoadItemPage", "LoadCityPage", "LoadRegionPage", "LoadArmyPage", "LoadForcePage",
-      "LoadRegionPage", "LoadCorpsPage",
+      "LoadPersonPage", "LoadItemPage", "LoadCityPage", "LoadRegionPage", "LoadArmyPage",
+      "LoadForcePage", "LoadRegionPage", "LoadCorpsPage",
       // last the player page
       "LoadPlayerPage"};
   EXPECT_EQ(log, expected);
@@ -99,8 +102,9 @@ TEST(LoadPipeline, SetsEachCurrentRecordBeforeSelectingItsRow) {
   RunPopulation(p, game, editor);
 
   const std::vector<std::pair<std::string, int>> expected = {
-      {"person", 77}, {"item", 0},      {"city", 0},   {"force", 0}, {"relation", 0},
-      {"corps", 0},   {"army city", 0}, {"region", 0}, {"unit at the load actions", 0}};
+      {"person", 77},   {"item", 0},     {"city", 0},
+      {"force", 0},     {"relation", 0}, {"corps", 0},
+      {"army city", 0}, {"region", 0},   {"unit at the load actions", 0}};
   EXPECT_EQ(seen, expected);
 }
 

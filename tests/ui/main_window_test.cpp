@@ -1,7 +1,5 @@
 // The main window's frame and its file workflow: start-up state, open, reload, save, close.
 
-#include <functional>
-
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -10,6 +8,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
 
 #include "editor_window_fixture.h"
 #include "model/game_file.h"
@@ -17,9 +16,12 @@
 namespace kaldur {
 namespace {
 
-const QString kStartCaption = QStringLiteral("Kaldur 存档 & 剧本 修改器 V0.9.8f3 -- Morvent -- Tessaly");
-const QString kSavePrefix = QStringLiteral("Kaldur 存档 & 剧本 修改器 V0.9.8f3--Morvent--Tessaly  当前存档：");
-const QString kScenarioPrefix = QStringLiteral("Kaldur 存档 & 剧本 修改器 V0.9.8f3--Morvent--Tessaly  当前剧本：");
+const QString kStartCaption =
+    QStringLiteral("Kaldur 存档 & 剧本 修改器 V0.9.8f3 -- Morvent -- Tessaly");
+const QString kSavePrefix =
+    QStringLiteral("Kaldur 存档 & 剧本 修改器 V0.9.8f3--Morvent--Tessaly  当前存档：");
+const QString kScenarioPrefix =
+    QStringLiteral("Kaldur 存档 & 剧本 修改器 V0.9.8f3--Morvent--Tessaly  当前剧本：");
 const QString kNoFile = QStringLiteral("message:请先打开一个存档文件或剧本文件！");
 constexpr uint32_t kDemoGold = 12345;  // the player's gold in the demo save
 
@@ -46,8 +48,9 @@ TEST_F(MainWindowTest, StartsWithoutAFileOnTheCitiesPage) {
   auto* pages = Find<QTabWidget>("PageControl");
   EXPECT_EQ(pages->currentWidget()->objectName(), "TabSheet4");
   const std::pair<const char*, const char*> tabs[] = {
-      {"TabSheet7", " 玩家武将修改 "}, {"TabSheet1", "   武将查找   "}, {"TabSheet2", "   武将修改   "},
-      {"TabSheet6", "  宝物修改  "},   {"TabSheet4", "  城市修改   "},   {"TabSheet5", "势力&&军团"},
+      {"TabSheet7", " 玩家武将修改 "}, {"TabSheet1", "   武将查找   "},
+      {"TabSheet2", "   武将修改   "}, {"TabSheet6", "  宝物修改  "},
+      {"TabSheet4", "  城市修改   "},  {"TabSheet5", "势力&&军团"},
       {"TabSheet8", "部队&&军势"},     {"TabSheet3", "  地域修改  "},
   };
   ASSERT_EQ(pages->count(), 8);
@@ -100,7 +103,8 @@ TEST_F(MainWindowTest, MenusCarryTheirItemsAndShortcuts) {
     const char* Name;
     const char* Title;
   } menus[] = {{"Menu_File", "文件(&F)"}, {"D1", "目录(&D)"}, {"Menu_About", "关于(&A)"}};
-  for (const auto& menu : menus) EXPECT_EQ(Find<QMenu>(menu.Name)->title(), QString::fromUtf8(menu.Title));
+  for (const auto& menu : menus)
+    EXPECT_EQ(Find<QMenu>(menu.Name)->title(), QString::fromUtf8(menu.Title));
 }
 
 // The menu commands through their shortcuts, as a user with the focus in a page presses them.
@@ -130,7 +134,12 @@ TEST_F(MenuShortcutTest, EachShortcutRunsItsCommand) {
     std::function<void()> Check;
   } cases[] = {
       {Qt::Key_O, {"open"}, [&] { EXPECT_EQ(window_->Game().PlayerState.Gold, 999u); }},
-      {Qt::Key_S, {}, [&] { EXPECT_EQ(GoldInFile(path), 999u); window_->Game().PlayerState.Gold = 1; }},
+      {Qt::Key_S,
+       {},
+       [&] {
+         EXPECT_EQ(GoldInFile(path), 999u);
+         window_->Game().PlayerState.Gold = 1;
+       }},
       {Qt::Key_R, {}, [&] { EXPECT_EQ(window_->Game().PlayerState.Gold, 999u); }},
       {Qt::Key_H, {"about"}, [] {}},
   };
@@ -250,7 +259,8 @@ TEST_F(MainWindowTest, FileErrorsAreShownNamingTheFile) {
        "10 字节"},
       {"Save008.kaldur",  // read-only
        [this](const QString&) {
-         QFile::setPermissions(CopyDemoFile(folder_, "Save001.kaldur", "Save008.kaldur"), QFile::ReadOwner);
+         QFile::setPermissions(CopyDemoFile(folder_, "Save001.kaldur", "Save008.kaldur"),
+                               QFile::ReadOwner);
        },
        "只读"},
   };
@@ -268,7 +278,8 @@ TEST_F(MainWindowTest, FileErrorsAreShownNamingTheFile) {
     window_->Menu_SaveClick();
     ASSERT_EQ(dialogs_->Log.size(), 1);
     EXPECT_TRUE(dialogs_->Log[0].contains(c.File)) << dialogs_->Log[0].toStdString();
-    EXPECT_TRUE(dialogs_->Log[0].contains(QString::fromUtf8(c.AlsoNamed))) << dialogs_->Log[0].toStdString();
+    EXPECT_TRUE(dialogs_->Log[0].contains(QString::fromUtf8(c.AlsoNamed)))
+        << dialogs_->Log[0].toStdString();
     EXPECT_FALSE(QFile::exists(path + ".bak"));
     EXPECT_EQ(Bytes(path), before);
     EXPECT_TRUE(window_->IsModified());
@@ -342,7 +353,8 @@ TEST_F(MainWindowTest, OpeningAnotherFileWithUnsavedChangesAsks) {
   OpenThroughDialog(other);
   EXPECT_EQ(window_->windowTitle(), kSavePrefix + "Save002.kaldur");
   EXPECT_FALSE(window_->IsModified());
-  EXPECT_EQ(dialogs_->Log, QStringList({"open", "open", "unsaved:Save001.kaldur", "open", "unsaved:Save001.kaldur"}));
+  EXPECT_EQ(dialogs_->Log, QStringList({"open", "open", "unsaved:Save001.kaldur", "open",
+                                        "unsaved:Save001.kaldur"}));
 }
 
 TEST_F(MainWindowTest, AFileThatCannotBeReadLeavesTheOpenFileAsItWas) {

@@ -1,5 +1,7 @@
 // The open dialog's filters match the game's file names exactly, upper and lower case included.
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileSystemModel>
@@ -7,7 +9,6 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "ui/qt_dialog_service.h"
 
@@ -29,13 +30,15 @@ QSet<QString> ListedFiles(QFileDialog& dialog) {
 
 TEST(OpenDialog, ListsOnlyTheGamesOwnFileNames) {
   QTemporaryDir folder;
-  for (const char* name : {"Save001.kaldur", "save001.kaldur", "SAVE001.KALDUR", "Save001.Kaldur", "Save01.kaldur",
-                           "Save0001.kaldur", "Sce001.kaldur", "sce001.kaldur", "Sce123.kaldur", "Other.kaldur"}) {
+  for (const char* name :
+       {"Save001.kaldur", "save001.kaldur", "SAVE001.KALDUR", "Save001.Kaldur", "Save01.kaldur",
+        "Save0001.kaldur", "Sce001.kaldur", "sce001.kaldur", "Sce123.kaldur", "Other.kaldur"}) {
     QFile file(QDir(folder.path()).filePath(QString::fromLatin1(name)));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   }
   auto dialog = MakeOpenDialog(nullptr);
-  EXPECT_EQ(dialog->nameFilters(), QStringList({"Kaldur存档文件 (Save???.kaldur)", "Kaldur剧本文件 (Sce???.kaldur)"}));
+  EXPECT_EQ(dialog->nameFilters(),
+            QStringList({"Kaldur存档文件 (Save???.kaldur)", "Kaldur剧本文件 (Sce???.kaldur)"}));
   dialog->setDirectory(folder.path());
 
   const struct {

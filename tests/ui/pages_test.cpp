@@ -1,19 +1,18 @@
 // What the window does to its pages: the colour box reset, the pick mode on showing a page, and
 // Ctrl+X, which closes the window but leaves Cut to the edit boxes.
 
-#include <algorithm>
-#include <functional>
-
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QLabel>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
+#include <functional>
 
 #include "editor_window_fixture.h"
 
@@ -30,7 +29,7 @@ void ExpectFreshColourBox(const QComboBox* box) {
     int Entry;
     const char* Label;
     QRgb Colour;
-  } entries[] = {{0, "--", 0xFAFAFA}, {1, "00", 0x2929E6}, {2, "01", 0x397800},
+  } entries[] = {{0, "--", 0xFAFAFA},  {1, "00", 0x2929E6},  {2, "01", 0x397800},
                  {26, "25", 0x989060}, {49, "48", 0x7CA100}, {50, "49", 0x36FF96}};
   for (const auto& e : entries) {
     EXPECT_EQ(box->itemText(e.Entry), e.Label) << e.Entry;
@@ -56,7 +55,8 @@ TEST_F(WindowPagesTest, EveryResetRefillsTheColourBox) {
 
 TEST_F(WindowPagesTest, ShowingAPageOtherThanThePersonPagesEndsAPick) {
   auto* pages = Find<QTabWidget>("PageControl");
-  for (const char* tab : {"TabSheet7", "TabSheet6", "TabSheet4", "TabSheet5", "TabSheet8", "TabSheet3"}) {
+  for (const char* tab :
+       {"TabSheet7", "TabSheet6", "TabSheet4", "TabSheet5", "TabSheet8", "TabSheet3"}) {
     pages->setCurrentIndex(1);  // the search page, as a pick would
     window_->Editor().PickMode = PersonPickMode::ItemOwner;
     pages->setCurrentWidget(Find<QWidget>(tab));
@@ -69,7 +69,9 @@ TEST_F(WindowPagesTest, ShowingAPageOtherThanThePersonPagesEndsAPick) {
 bool HasAccessibleName(const QWidget* control, const QList<QLabel*>& labels) {
   if (!control->accessibleName().isEmpty()) return true;
   if (qobject_cast<const QComboBox*>(control)) return false;
-  if (const auto* button = qobject_cast<const QAbstractButton*>(control); button && !button->text().isEmpty()) return true;
+  if (const auto* button = qobject_cast<const QAbstractButton*>(control);
+      button && !button->text().isEmpty())
+    return true;
   return std::any_of(labels.begin(), labels.end(), [&](const QLabel* label) {
     return label->buddy() == control && !label->text().isEmpty();
   });
@@ -82,7 +84,8 @@ TEST_F(WindowPagesTest, EveryControlAUserFillsHasAnAccessibleName) {
         !qobject_cast<QAbstractButton*>(control) && !qobject_cast<QAbstractItemView*>(control))
       continue;
     // Qt's own parts (a combo box's list, the tab bar's arrows) have no names of ours.
-    if (control->objectName().isEmpty() || control->objectName().startsWith(QLatin1String("qt_"))) continue;
+    if (control->objectName().isEmpty() || control->objectName().startsWith(QLatin1String("qt_")))
+      continue;
     EXPECT_TRUE(HasAccessibleName(control, labels)) << control->objectName().toStdString();
   }
 }

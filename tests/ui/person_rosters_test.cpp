@@ -1,11 +1,12 @@
 // The name rosters: the built-in files and the user's replacements.
 
+#include "ui/core/person_rosters.h"
+
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
-
-#include "ui/core/person_rosters.h"
 
 namespace kaldur {
 namespace {
@@ -23,7 +24,8 @@ QByteArray Names(const char* stem, int count) {
 }
 
 TEST(PersonRosters, ParseSkipsCommentsAndEmptyLines) {
-  EXPECT_EQ(ParseRoster("# 占位\r\n张三\r\n\r\n  李四  \n#注\n王五"), QStringList({"张三", "李四", "王五"}));
+  EXPECT_EQ(ParseRoster("# 占位\r\n张三\r\n\r\n  李四  \n#注\n王五"),
+            QStringList({"张三", "李四", "王五"}));
 }
 
 TEST(PersonRosters, BuiltInRostersHoldEveryName) {
@@ -59,7 +61,8 @@ TEST(PersonRosters, AUserFileWithTheWrongNumberOfNamesIsSetAside) {
   EXPECT_EQ(loaded.Rosters.Historical, LoadPersonRosters({}).Rosters.Historical);
   ASSERT_EQ(loaded.Problems.size(), 1);
   const QString& problem = loaded.Problems.first();
-  EXPECT_TRUE(problem.contains("historical-names.txt") && problem.contains("650") && problem.contains("3"))
+  EXPECT_TRUE(problem.contains("historical-names.txt") && problem.contains("650") &&
+              problem.contains("3"))
       << problem.toStdString();
 }
 

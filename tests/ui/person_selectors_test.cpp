@@ -1,13 +1,13 @@
 // The person selectors: their start entries, the rewrite of the self-created persons after a
 // load, and the fourteen combo boxes of the window sharing three lists.
 
+#include "ui/core/person_selectors.h"
+
+#include <QComboBox>
 #include <cstring>
 #include <set>
 
-#include <QComboBox>
-
 #include "editor_window_fixture.h"
-#include "ui/core/person_selectors.h"
 
 namespace kaldur {
 namespace {
@@ -45,7 +45,8 @@ TEST(PersonSelectorEntries, StartWithTheirFamilysTexts) {
   for (const auto& c : cases) {
     const QStringList entries = StartEntries(c.Of, rosters);
     ASSERT_EQ(entries.size(), 833);
-    EXPECT_EQ(entries[c.Entry], QString::fromUtf8(c.Text)) << "family " << int(c.Of) << " entry " << c.Entry;
+    EXPECT_EQ(entries[c.Entry], QString::fromUtf8(c.Text))
+        << "family " << int(c.Of) << " entry " << c.Entry;
   }
 }
 
@@ -56,9 +57,9 @@ void PutName(Block<kNameBytes>& field, std::initializer_list<uint8_t> big5) {
 
 TEST(PersonSelectorEntries, SelfCreatedPersonsTakeTheirNamesFromTheGame) {
   GameState game;
-  PutName(game.Person.Surname[651], {0xBC, 0x42});  // 劉
+  PutName(game.Person.Surname[651], {0xBC, 0x42});    // 劉
   PutName(game.Person.GivenName[651], {0xB3, 0xC6});  // 備
-  PutName(game.Person.Surname[700], {0xB1, 0x69});  // 張, no given name
+  PutName(game.Person.Surname[700], {0xB1, 0x69});    // 張, no given name
   PutName(game.Person.GivenName[701], {0xB3, 0xC6});  // given name only
   // Bytes after the terminator are not part of the name.
   PutName(game.Person.Surname[702], {0xB1, 0x69, 0x00, 0xBC, 0x42});
@@ -67,18 +68,27 @@ TEST(PersonSelectorEntries, SelfCreatedPersonsTakeTheirNamesFromTheGame) {
   RefreshNewPersonNames(game, models);
 
   const EntryCase cases[] = {
-      {Family::NameSource, 650, "新0"},      {Family::Plain, 650, "650.新0"},
-      {Family::Numbered, 650, "650.新0"},    {Family::NameSource, 651, "刘备"},
-      {Family::Plain, 651, "651.刘备"},      {Family::Numbered, 651, "651.刘备"},
-      {Family::NameSource, 700, "张"},       {Family::Numbered, 700, "700.张"},
-      {Family::NameSource, 701, "备"},       {Family::NameSource, 702, "张"},
-      {Family::NameSource, 759, "新109"},    {Family::Numbered, 759, "759.新109"},
+      {Family::NameSource, 650, "新0"},
+      {Family::Plain, 650, "650.新0"},
+      {Family::Numbered, 650, "650.新0"},
+      {Family::NameSource, 651, "刘备"},
+      {Family::Plain, 651, "651.刘备"},
+      {Family::Numbered, 651, "651.刘备"},
+      {Family::NameSource, 700, "张"},
+      {Family::Numbered, 700, "700.张"},
+      {Family::NameSource, 701, "备"},
+      {Family::NameSource, 702, "张"},
+      {Family::NameSource, 759, "新109"},
+      {Family::Numbered, 759, "759.新109"},
       // Entries outside 650..759 keep their start texts.
-      {Family::Plain, 649, "--"},            {Family::Plain, 760, "特0"},
-      {Family::Numbered, 649, "649.史649"},  {Family::Numbered, 832, "无"},
+      {Family::Plain, 649, "--"},
+      {Family::Plain, 760, "特0"},
+      {Family::Numbered, 649, "649.史649"},
+      {Family::Numbered, 832, "无"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(models.Of(c.Of).Entry(c.Entry), QString::fromUtf8(c.Text)) << "family " << int(c.Of) << " entry " << c.Entry;
+    EXPECT_EQ(models.Of(c.Of).Entry(c.Entry), QString::fromUtf8(c.Text))
+        << "family " << int(c.Of) << " entry " << c.Entry;
 }
 
 TEST(PersonSelectorEntries, AStoredReferenceOf832OrMoreIsNoPerson) {
@@ -142,20 +152,23 @@ TEST_F(WindowSelectorsTest, EntriesBeforeAndAfterLoadingTheDemoGame) {
 TEST_F(WindowSelectorsTest, EveryBoxShowsItsFamilysEntries) {
   enum Kind { Name, Plain, Numbered };
   const std::pair<const char*, Kind> boxes[] = {
-      {"ComboBox_Name", Name},           {"ComboBox_Player", Plain},        {"ComboBox_CurPrsn", Plain},
-      {"ComboBox_ItemOwner", Plain},     {"ComboBox_ForceKing", Plain},     {"ComboBox_GroupLeader", Plain},
-      {"ComboBox_CityMayor", Numbered},  {"ComboBox_Family", Numbered},     {"ComboBox_Father", Numbered},
-      {"ComboBox_Mother", Numbered},     {"ComboBox_Another", Numbered},    {"ComboBox_Brother", Numbered},
-      {"ComboBox_Enemy", Numbered},      {"ComboBox_ArmyLeader", Numbered},
+      {"ComboBox_Name", Name},          {"ComboBox_Player", Plain},
+      {"ComboBox_CurPrsn", Plain},      {"ComboBox_ItemOwner", Plain},
+      {"ComboBox_ForceKing", Plain},    {"ComboBox_GroupLeader", Plain},
+      {"ComboBox_CityMayor", Numbered}, {"ComboBox_Family", Numbered},
+      {"ComboBox_Father", Numbered},    {"ComboBox_Mother", Numbered},
+      {"ComboBox_Another", Numbered},   {"ComboBox_Brother", Numbered},
+      {"ComboBox_Enemy", Numbered},     {"ComboBox_ArmyLeader", Numbered},
   };
   const auto& rosters = BuiltInRosters();
   // Entries 0, 305, 655 (a slot the demo save leaves unnamed) and 760.
   const auto texts = [&](Kind kind, bool loaded) {
     const QString unnamed = loaded ? QStringLiteral("新5") : QStringLiteral("新6");
     if (kind == Numbered)
-      return QStringList{"0." + rosters.Historical[0], "305." + rosters.Historical[305], "655." + unnamed,
-                         "760." + rosters.Special[0]};
-    return QStringList{rosters.Plain[0], "--", kind == Plain && loaded ? "655." + unnamed : unnamed, rosters.Special[0]};
+      return QStringList{"0." + rosters.Historical[0], "305." + rosters.Historical[305],
+                         "655." + unnamed, "760." + rosters.Special[0]};
+    return QStringList{rosters.Plain[0], "--", kind == Plain && loaded ? "655." + unnamed : unnamed,
+                       rosters.Special[0]};
   };
   const int entries[] = {0, 305, 655, 760};
   const auto shown = [&](const char* box) {

@@ -1,10 +1,10 @@
-// main() of the editor's widget tests: the editor's application object on the offscreen platform (unless another
-// is asked for), the character table loaded, no user settings read.
+// main() of the editor's widget tests: the editor's application object on the offscreen platform
+// (unless another is asked for), the character table loaded, no user settings read.
 
-#include <cstdio>
+#include <gtest/gtest.h>
 
 #include <QStandardPaths>
-#include <gtest/gtest.h>
+#include <cstdio>
 
 #include "charset/char_table.h"
 #include "ui/core/person_rosters.h"

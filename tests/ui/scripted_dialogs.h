@@ -2,12 +2,11 @@
 // A DialogService for tests: answers come from queues filled beforehand, and everything shown is
 // logged in order ("open", "about", "message:<text>", "box:<caption>:<text>", "unsaved:<file>").
 
+#include <QString>
+#include <QStringList>
 #include <deque>
 #include <functional>
 #include <optional>
-
-#include <QString>
-#include <QStringList>
 
 #include "ui/dialog_service.h"
 

@@ -30,11 +30,11 @@ struct ForcePlan {
 
 // Five forces; slot 3 is left empty to show that lists skip empty slots.
 constexpr ForcePlan kForces[] = {
-    {0, 6, 0, {16, 13, 12, 15}},   // a force around Luoyang
-    {1, 7, 1, {27, 26, 28, 25}},   // a force in Shu
-    {2, 7, 2, {43, 44, 45, 46}},   // a force in Wu
-    {4, 6, 4, {4, 3, 1, 5}},       // a force in the north
-    {5, 7, 5, {35, 34, 38, 39}},   // a force in Jing
+    {0, 6, 0, {16, 13, 12, 15}},  // a force around Luoyang
+    {1, 7, 1, {27, 26, 28, 25}},  // a force in Shu
+    {2, 7, 2, {43, 44, 45, 46}},  // a force in Wu
+    {4, 6, 4, {4, 3, 1, 5}},      // a force in the north
+    {5, 7, 5, {35, 34, 38, 39}},  // a force in Jing
 };
 
 // Self-created persons with Big5 names (surname, given name, courtesy name).
@@ -109,7 +109,8 @@ void FillPersons(GameState& s, Random& rnd) {
     s.Person.StrategyScope[p] = static_cast<uint8_t>(rnd.Next(4));
     s.Person.TaskAttitude[p] = static_cast<uint8_t>(rnd.Next(4));
     s.Person.Flag[p] = static_cast<uint16_t>(rnd.Next(60));
-    for (auto& byte : s.Person.Skills[p]) byte = static_cast<uint8_t>(rnd.Next(4) == 0 ? rnd.Next(256) : 0);
+    for (auto& byte : s.Person.Skills[p])
+      byte = static_cast<uint8_t>(rnd.Next(4) == 0 ? rnd.Next(256) : 0);
     s.Person.Facility[p] = static_cast<uint8_t>(rnd.Next(16));
     s.Person.Health[p] = rnd.Next(8) == 0 ? 1 : 0;
     s.Person.Intimacy[p] = static_cast<uint8_t>(rnd.Next(100));
@@ -180,7 +181,8 @@ void FillForces(GameState& s, Random& rnd) {
   }
   for (const auto& a : kForces)
     for (const auto& b : kForces)
-      s.Force.Relation[a.Slot][b.Slot] = static_cast<uint8_t>(a.Slot == b.Slot ? 100 : rnd.Between(10, 90));
+      s.Force.Relation[a.Slot][b.Slot] =
+          static_cast<uint8_t>(a.Slot == b.Slot ? 100 : rnd.Between(10, 90));
   // Shu and Jing are allied.
   s.Force.Allies[1][5 / 8] |= 1u << (5 % 8);
   s.Force.Allies[5][1 / 8] |= 1u << (1 % 8);
@@ -226,8 +228,10 @@ void FillFieldArmies(GameState& s, Random& rnd, int count) {
     s.FieldArmy.Leader[leader] = static_cast<int16_t>(leader);
     s.FieldArmy.Gold[leader] = static_cast<uint32_t>(rnd.Between(100, 3000));
     s.FieldArmy.Food[leader] = static_cast<uint32_t>(rnd.Between(1000, 20000));
-    s.FieldArmy.X[leader] = s.FieldArmy.StartX[leader] = static_cast<uint16_t>(rnd.Between(10, 200));
-    s.FieldArmy.Y[leader] = s.FieldArmy.StartY[leader] = static_cast<uint16_t>(rnd.Between(10, 200));
+    s.FieldArmy.X[leader] = s.FieldArmy.StartX[leader] =
+        static_cast<uint16_t>(rnd.Between(10, 200));
+    s.FieldArmy.Y[leader] = s.FieldArmy.StartY[leader] =
+        static_cast<uint16_t>(rnd.Between(10, 200));
     s.Person.Location[leader] = static_cast<uint16_t>(50 + leader);
     for (int k = 0; k < 2; ++k, ++nextUnit) {
       s.Unit.Owner[nextUnit] = static_cast<int16_t>(leader);

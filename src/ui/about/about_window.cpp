@@ -45,15 +45,19 @@ void TForm_Help::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Control:
     case Qt::Key_Alt:
     case Qt::Key_Meta:
-    case Qt::Key_AltGr: QDialog::keyPressEvent(event); return;
-    default: accept();
+    case Qt::Key_AltGr:
+      QDialog::keyPressEvent(event);
+      return;
+    default:
+      accept();
   }
 }
 
 void TForm_Help::mousePressEvent(QMouseEvent*) { accept(); }
 
 void TForm_Help::mouseMoveEvent(QMouseEvent*) {
-  for (const auto& link : kAboutLinks) SetUnderlined(findChild<QLabel*>(QLatin1String(link.Label)), false);
+  for (const auto& link : kAboutLinks)
+    SetUnderlined(findChild<QLabel*>(QLatin1String(link.Label)), false);
 }
 
 bool TForm_Help::eventFilter(QObject* watched, QEvent* event) {
@@ -61,10 +65,16 @@ bool TForm_Help::eventFilter(QObject* watched, QEvent* event) {
   if (!link) return QDialog::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::Enter:
-    case QEvent::MouseMove: SetUnderlined(static_cast<QLabel*>(watched), true); return true;
-    case QEvent::MouseButtonPress: return true;  // not a click on the background
-    case QEvent::MouseButtonRelease: OpenLink(*link); return true;
-    default: return QDialog::eventFilter(watched, event);
+    case QEvent::MouseMove:
+      SetUnderlined(static_cast<QLabel*>(watched), true);
+      return true;
+    case QEvent::MouseButtonPress:
+      return true;  // not a click on the background
+    case QEvent::MouseButtonRelease:
+      OpenLink(*link);
+      return true;
+    default:
+      return QDialog::eventFilter(watched, event);
   }
 }
 
@@ -77,8 +87,10 @@ void TForm_Help::SetUnderlined(QLabel* label, bool underlined) {
 
 void TForm_Help::OpenLink(const AboutLink& link) {
   const QUrl address = ResolveAboutAddress(link.Address);
-  if (address.isEmpty()) dialogs_.ShowMessage(QStringLiteral("找不到本程序的说明文件 README.md。"));
-  else open_(address);
+  if (address.isEmpty())
+    dialogs_.ShowMessage(QStringLiteral("找不到本程序的说明文件 README.md。"));
+  else
+    open_(address);
 }
 
 }  // namespace kaldur

@@ -2,11 +2,10 @@
 // The about window: title, version, author and thanks, with five links. Any key, or a click
 // anywhere but on a link, closes it.
 
-#include <functional>
-#include <memory>
-
 #include <QDialog>
 #include <QUrl>
+#include <functional>
+#include <memory>
 
 #include "ui/core/about_links.h"
 

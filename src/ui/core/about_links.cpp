@@ -1,10 +1,9 @@
 #include "ui/core/about_links.h"
 
-#include <cstring>
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <cstring>
 
 namespace kaldur {
 

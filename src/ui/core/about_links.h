@@ -2,10 +2,9 @@
 // Where the about window's five links lead. Until the program has a site of its own, every
 // link opens the README shipped with the program.
 
-#include <array>
-
 #include <QStringList>
 #include <QUrl>
+#include <array>
 
 namespace kaldur {
 

@@ -18,8 +18,8 @@ class Step {
  public:
   Step() = default;
   template <std::invocable Run>
-    requires(!std::same_as<std::remove_cvref_t<Run>, Step>)
-  Step(Run run) : run_(std::move(run)) {}  // NOLINT(google-explicit-constructor): filled by assignment
+  requires(!std::same_as<std::remove_cvref_t<Run>, Step>) Step(Run run)
+      : run_(std::move(run)) {}  // NOLINT(google-explicit-constructor): filled by assignment
 
   void operator()() const {
     if (run_) run_();
@@ -57,9 +57,9 @@ struct LoadPipeline {
   Step SelectFirstForce = NotBuiltYet;
   Step SelectFirstRelation = NotBuiltYet;
   Step SelectFirstCorps = NotBuiltYet;
-  Step SelectFirstArmyCity = NotBuiltYet;    // also runs that list's row handler
+  Step SelectFirstArmyCity = NotBuiltYet;  // also runs that list's row handler
   Step SelectFirstUnit = NotBuiltYet;
-  Step SelectFirstFieldArmy = NotBuiltYet;   // sets CurrentFieldArmy itself when there is a row
+  Step SelectFirstFieldArmy = NotBuiltYet;  // sets CurrentFieldArmy itself when there is a row
   Step SelectFirstRegion = NotBuiltYet;
 
   // 3. The load actions ("撤销修改" of each page).

@@ -18,7 +18,8 @@ QVariant PersonListModel::data(const QModelIndex& index, int role) const {
 void PersonListModel::SetEntries(int first, const QStringList& texts) {
   if (texts.isEmpty()) return;
   for (int i = 0; i < texts.size(); ++i) entries_[first + i] = texts[i];
-  emit dataChanged(index(first), index(first + static_cast<int>(texts.size()) - 1), {Qt::DisplayRole, Qt::EditRole});
+  emit dataChanged(index(first), index(first + static_cast<int>(texts.size()) - 1),
+                   {Qt::DisplayRole, Qt::EditRole});
 }
 
 }  // namespace kaldur

@@ -62,6 +62,8 @@ LoadedRosters LoadPersonRosters(const QString& userFolder) {
   return loaded;
 }
 
-QString UserRosterFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation); }
+QString UserRosterFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+}
 
 }  // namespace kaldur

@@ -3,10 +3,9 @@
 // plain family and the 72 special persons. Built into the program as UTF-8 text files, one name
 // per line; a file of the same name in the user's settings folder replaces a built-in one.
 
-#include <array>
-
 #include <QString>
 #include <QStringList>
+#include <array>
 
 namespace kaldur {
 

@@ -21,8 +21,10 @@ QStringList StartEntries(SelectorFamily family, const PersonRosters& rosters) {
   QStringList entries;
   entries.reserve(kSelectorEntries);
   for (int n = 0; n < kFirstCreatedPerson; ++n) {
-    if (family == SelectorFamily::Numbered) entries << Numbered(n, rosters.Historical.value(n));
-    else entries << (n < rosters.Plain.size() ? rosters.Plain[n] : kUnnamedText);
+    if (family == SelectorFamily::Numbered)
+      entries << Numbered(n, rosters.Historical.value(n));
+    else
+      entries << (n < rosters.Plain.size() ? rosters.Plain[n] : kUnnamedText);
   }
   for (int n = kFirstCreatedPerson; n <= kLastCreatedPerson; ++n) {
     const QString name = kNewPersonText + QString::number(n - kFirstCreatedPerson + 1);
@@ -37,7 +39,8 @@ QStringList StartEntries(SelectorFamily family, const PersonRosters& rosters) {
 }
 
 QString CreatedPersonName(const GameState& game, int person) {
-  const std::string gbk = NameFieldToGbk(game.Person.Surname[person]) + NameFieldToGbk(game.Person.GivenName[person]);
+  const std::string gbk =
+      NameFieldToGbk(game.Person.Surname[person]) + NameFieldToGbk(game.Person.GivenName[person]);
   const std::u32string text = GbkToUnicode(gbk);
   return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -53,9 +56,12 @@ PersonListModel& PersonSelectorModels::Of(SelectorFamily family) {
 
 const PersonListModel& PersonSelectorModels::Of(SelectorFamily family) const {
   switch (family) {
-    case SelectorFamily::NameSource: return nameSource_;
-    case SelectorFamily::Plain: return plain_;
-    case SelectorFamily::Numbered: break;
+    case SelectorFamily::NameSource:
+      return nameSource_;
+    case SelectorFamily::Plain:
+      return plain_;
+    case SelectorFamily::Numbered:
+      break;
   }
   return numbered_;
 }

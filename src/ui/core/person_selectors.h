@@ -2,12 +2,11 @@
 // Person selectors: drop-down lists of 833 entries in which entry n is person n and entry 832
 // is "无" (no person). The entry index is the value; the text is never parsed.
 
+#include <QString>
+#include <QStringList>
 #include <array>
 #include <string>
 #include <vector>
-
-#include <QString>
-#include <QStringList>
 
 #include "model/game_state.h"
 #include "ui/core/person_list_model.h"

@@ -8,7 +8,8 @@ QString TitleAfterLoad(FileKind kind, std::string_view fileName) {
   for (const auto& [k, prefix] : kTitlePrefixes) {
     if (k != kind) continue;
     const auto bare = BareName(fileName);
-    return QString::fromUtf8(prefix) + QString::fromUtf8(bare.data(), static_cast<qsizetype>(bare.size()));
+    return QString::fromUtf8(prefix) +
+           QString::fromUtf8(bare.data(), static_cast<qsizetype>(bare.size()));
   }
   return {};
 }

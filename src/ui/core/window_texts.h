@@ -2,10 +2,9 @@
 // The main window's fixed texts that the code puts together: the title after a load, the open
 // dialog's filters and the program's own messages. The start caption lives in the window layout.
 
+#include <QString>
 #include <array>
 #include <string_view>
-
-#include <QString>
 
 #include "model/file_kind.h"
 

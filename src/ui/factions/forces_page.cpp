@@ -24,18 +24,22 @@ QIcon Swatch(QColor color, QSize size) {
 ForcesPage::ForcesPage(PageContext& context, QWidget* parent)
     : EditorPage(context, kit::PageId::Forces, parent), ui_(std::make_unique<Ui::ForcesPage>()) {
   ui_->setupUi(this);
-  for (const auto& entry : kForceColors) swatches_.push_back(Swatch(QColor::fromRgb(entry.Rgb), ui_->ComboBox_ForceColor->iconSize()));
+  for (const auto& entry : kForceColors)
+    swatches_.push_back(Swatch(QColor::fromRgb(entry.Rgb), ui_->ComboBox_ForceColor->iconSize()));
 }
 
 ForcesPage::~ForcesPage() = default;
 
-void ForcesPage::Plug(LoadPipeline& pipeline) { pipeline.ResetForceColorBox = [this] { ResetForceColorBox(); }; }
+void ForcesPage::Plug(LoadPipeline& pipeline) {
+  pipeline.ResetForceColorBox = [this] { ResetForceColorBox(); };
+}
 
 void ForcesPage::ResetForceColorBox() {
   auto* box = ui_->ComboBox_ForceColor;
   box->clear();
   for (std::size_t e = 0; e < kForceColors.size(); ++e)
-    box->addItem(swatches_[e], QString::fromUtf8(kForceColors[e].Label), QColor::fromRgb(kForceColors[e].Rgb));
+    box->addItem(swatches_[e], QString::fromUtf8(kForceColors[e].Label),
+                 QColor::fromRgb(kForceColors[e].Rgb));
   box->setCurrentIndex(0);
   box->setEnabled(true);
 }

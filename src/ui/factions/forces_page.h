@@ -2,10 +2,9 @@
 // The forces and corps page (TabSheet5): forces with their diplomacy, corps with their leaders.
 // So far it holds its person selectors and the colour box, which the reset fills.
 
+#include <QIcon>
 #include <memory>
 #include <vector>
-
-#include <QIcon>
 
 #include "ui/kit/editor_page.h"
 

@@ -8,7 +8,8 @@ namespace {
 
 class DoubleClickFilter final : public QObject {
  public:
-  DoubleClickFilter(QObject* parent, std::function<void()> call) : QObject(parent), call_(std::move(call)) {}
+  DoubleClickFilter(QObject* parent, std::function<void()> call)
+      : QObject(parent), call_(std::move(call)) {}
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::MouseButtonDblClick) {
@@ -30,9 +31,12 @@ void MissingControl(const QWidget* root, const char* name, const char* widgetCla
 
 Check CheckOf(const QCheckBox* box) {
   switch (box->checkState()) {
-    case Qt::Checked: return Check::Checked;
-    case Qt::PartiallyChecked: return Check::Grayed;
-    case Qt::Unchecked: break;
+    case Qt::Checked:
+      return Check::Checked;
+    case Qt::PartiallyChecked:
+      return Check::Grayed;
+    case Qt::Unchecked:
+      break;
   }
   return Check::Unchecked;
 }
@@ -48,7 +52,9 @@ std::optional<int> EntryShown(const QComboBox* box) {
   return index < 0 ? std::nullopt : std::optional<int>(index);
 }
 
-void ShowEntry(QComboBox* box, const std::optional<int>& entry) { box->setCurrentIndex(entry.value_or(-1)); }
+void ShowEntry(QComboBox* box, const std::optional<int>& entry) {
+  box->setCurrentIndex(entry.value_or(-1));
+}
 
 void OnDoubleClick(QWidget* label, std::function<void()> onDoubleClick) {
   label->installEventFilter(new DoubleClickFilter(label, std::move(onDoubleClick)));

@@ -3,17 +3,16 @@
 // moving texts between the controls (QString) and the page logic (UTF-8), tri-state check
 // boxes, a label's double-click, and showing what a confirm told the user.
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QString>
+#include <QWidget>
 #include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <type_traits>
 #include <vector>
-
-#include <QCheckBox>
-#include <QComboBox>
-#include <QString>
-#include <QWidget>
 
 #include "ui/dialog_service.h"
 #include "ui/kit/logic/check.h"

@@ -34,7 +34,9 @@ void GiveDropDownsTheirCaptions(QWidget* page) {
   }
 }
 
-std::unique_ptr<QStyle> MakeDropDownLengthStyle() { return std::make_unique<DropDownLengthStyle>(); }
+std::unique_ptr<QStyle> MakeDropDownLengthStyle() {
+  return std::make_unique<DropDownLengthStyle>();
+}
 
 void KeepDropDownLengths(QWidget* root, QStyle* style) {
   for (QComboBox* box : root->findChildren<QComboBox*>()) box->setStyle(style);

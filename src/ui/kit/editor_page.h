@@ -3,9 +3,8 @@
 // list builders, selections, load action and reset into the window's load pipeline, and tells
 // the window when it has changed the state.
 
-#include <functional>
-
 #include <QWidget>
+#include <functional>
 
 #include "model/editor_state.h"
 #include "model/game_state.h"

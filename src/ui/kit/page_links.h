@@ -34,7 +34,9 @@ class PageLinks {
   void LoadPage(PageId page) const { load_(page); }
 
   // The page that owns a pick's selector registers what receiving a person does.
-  void SetPickReceiver(PersonPickMode code, PickReceiver receive) { receivers_[code] = std::move(receive); }
+  void SetPickReceiver(PersonPickMode code, PickReceiver receive) {
+    receivers_[code] = std::move(receive);
+  }
   // Brings the pick's page to the front, then hands it the person.
   void DeliverPick(const FinishedPick& pick) const;
 

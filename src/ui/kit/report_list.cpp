@@ -5,7 +5,8 @@
 
 namespace kaldur::kit {
 
-ReportList::ReportList(QTableView* view, ReportColumns columns, SortKey& sort, int defaultColumnWidth)
+ReportList::ReportList(QTableView* view, ReportColumns columns, SortKey& sort,
+                       int defaultColumnWidth)
     : QObject(view), view_(view), model_(columns, this), sort_(sort) {
   view_->setModel(&model_);
   QHeaderView* header = view_->horizontalHeader();
@@ -27,8 +28,8 @@ void ReportList::ColumnClick(int column) {
   model_.Sort(sort_);
   QHeaderView* header = view_->horizontalHeader();
   header->setSortIndicatorShown(true);
-  header->setSortIndicator(column, ShowsAscending(model_.Columns(), sort_) ? Qt::AscendingOrder
-                                                                           : Qt::DescendingOrder);
+  header->setSortIndicator(
+      column, ShowsAscending(model_.Columns(), sort_) ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
 }  // namespace kaldur::kit

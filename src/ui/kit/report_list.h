@@ -2,9 +2,8 @@
 // A report list on a page: a table view over a ReportTableModel, its columns' widths, and the
 // header click that sorts it by the list's sort state in EditorState.
 
-#include <vector>
-
 #include <QObject>
+#include <vector>
 
 #include "model/editor_state.h"
 #include "ui/kit/report_table_model.h"

@@ -19,7 +19,8 @@ void ReportTableModel::Sort(SortKey key) {
   emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
   std::vector<int> newOrder = SortedRowOrder(columns_, rows_, key);
   std::vector<int> newRowOf(rows_.size());
-  for (std::size_t row = 0; row < newOrder.size(); ++row) newRowOf[newOrder[row]] = static_cast<int>(row);
+  for (std::size_t row = 0; row < newOrder.size(); ++row)
+    newRowOf[newOrder[row]] = static_cast<int>(row);
   const QModelIndexList before = persistentIndexList();
   QModelIndexList after;
   after.reserve(before.size());

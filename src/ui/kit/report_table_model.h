@@ -2,9 +2,8 @@
 // A report list's rows for a table view: the cells of the page logic's rows under a columns
 // table, in list order. Sorting reorders the rows and keeps the selection.
 
-#include <vector>
-
 #include <QAbstractTableModel>
+#include <vector>
 
 #include "ui/kit/logic/report_list.h"
 

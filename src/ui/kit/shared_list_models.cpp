@@ -23,14 +23,17 @@ void SharedListModels::SetCorpsRows(std::vector<std::string> rows) {
   corpsChoices_.setStringList(ToQt(texts_.CorpsRows, kNoneEntry));
 }
 
-void SharedListModels::SetFieldArmies(std::vector<int> leaders, std::span<const std::string> plainNames) {
+void SharedListModels::SetFieldArmies(std::vector<int> leaders,
+                                      std::span<const std::string> plainNames) {
   texts_.FieldArmyLeaders = std::move(leaders);
   locations_.setStringList(ToQt(LocationEntries(texts_.FieldArmyLeaders, plainNames)));
 }
 
 void PlugSharedListBuilders(LoadPipeline& pipeline, const GameState& game,
                             const PersonSelectorModels& selectors, SharedListModels& lists) {
-  pipeline.BuildCorpsList = [&] { lists.SetCorpsRows(CorpsRowTexts(game, PlainNameTexts(selectors))); };
+  pipeline.BuildCorpsList = [&] {
+    lists.SetCorpsRows(CorpsRowTexts(game, PlainNameTexts(selectors)));
+  };
   pipeline.BuildFieldArmyList = [&] {
     lists.SetFieldArmies(FieldArmyLeadersOf(game), PlainNameTexts(selectors));
   };

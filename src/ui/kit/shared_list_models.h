@@ -3,11 +3,10 @@
 // entries, and the field armies with the location entries. A pipeline step sets each list;
 // pages read the texts or show the models in their drop-downs.
 
+#include <QStringListModel>
 #include <span>
 #include <string>
 #include <vector>
-
-#include <QStringListModel>
 
 #include "model/game_state.h"
 #include "ui/core/load_pipeline.h"

@@ -31,7 +31,8 @@ void Fill(QComboBox* box, kit::EntryList entries) {
 }  // namespace
 
 PersonEditorPage::PersonEditorPage(PageContext& context, QWidget* parent)
-    : EditorPage(context, kit::PageId::PersonEditor, parent), ui_(std::make_unique<Ui::PersonEditorPage>()) {
+    : EditorPage(context, kit::PageId::PersonEditor, parent),
+      ui_(std::make_unique<Ui::PersonEditorPage>()) {
   ui_->setupUi(this);
   names_ = kit::Controls<QLineEdit>(this, kNameBoxes);
   combos_ = kit::Controls<QComboBox>(this, PersonCombos());
@@ -50,14 +51,18 @@ PersonEditorPage::PersonEditorPage(PageContext& context, QWidget* parent)
 
   connect(ui_->Btn_MConfirm, &QPushButton::clicked, this, &PersonEditorPage::Btn_MConfirmClick);
   connect(ui_->Btn_MCancel, &QPushButton::clicked, this, &PersonEditorPage::LoadPage);
-  connect(ui_->ComboBox_CurPrsn, &QComboBox::activated, this, &PersonEditorPage::ComboBox_CurPrsnSelect);
+  connect(ui_->ComboBox_CurPrsn, &QComboBox::activated, this,
+          &PersonEditorPage::ComboBox_CurPrsnSelect);
   connect(ui_->CB_SBAll, &QCheckBox::clicked, this, &PersonEditorPage::CB_SBAllClick);
   connect(ui_->Btn_AllSkills, &QPushButton::clicked, this, &PersonEditorPage::Btn_AllSkillsClick);
   connect(ui_->Btn_BT, &QPushButton::clicked, this, &PersonEditorPage::Btn_BTClick);
-  connect(ui_->Button_LongLongLife, &QPushButton::clicked, this, &PersonEditorPage::Button_LongLongLifeClick);
+  connect(ui_->Button_LongLongLife, &QPushButton::clicked, this,
+          &PersonEditorPage::Button_LongLongLifeClick);
   connect(ui_->Btn_AllFriend, &QPushButton::clicked, this, &PersonEditorPage::Btn_AllFriendClick);
-  connect(ui_->Button_JisToBig5, &QPushButton::clicked, this, &PersonEditorPage::Button_JisToBig5Click);
-  connect(ui_->Button_AllJisToBig5, &QPushButton::clicked, this, &PersonEditorPage::Button_AllJisToBig5Click);
+  connect(ui_->Button_JisToBig5, &QPushButton::clicked, this,
+          &PersonEditorPage::Button_JisToBig5Click);
+  connect(ui_->Button_AllJisToBig5, &QPushButton::clicked, this,
+          &PersonEditorPage::Button_AllJisToBig5Click);
 }
 
 PersonEditorPage::~PersonEditorPage() = default;
@@ -70,8 +75,9 @@ void PersonEditorPage::Plug(LoadPipeline& pipeline) {
 void PersonEditorPage::PageShown() { LoadPage(); }
 
 void PersonEditorPage::LoadPage() {
-  auto form = LoadPersonPage(context_.Game, context_.Editor, context_.Links.Persons().SelectedPersons(),
-                             context_.Lists.Texts().FieldArmyLeaders);
+  auto form =
+      LoadPersonPage(context_.Game, context_.Editor, context_.Links.Persons().SelectedPersons(),
+                     context_.Lists.Texts().FieldArmyLeaders);
   if (!form) return;  // a relation pick ended: the page keeps what it holds
   shown_ = std::move(*form);
   const auto& numbered = context_.Selectors.Of(SelectorFamily::Numbered);

@@ -1,10 +1,9 @@
 #include "ui/persons/person_search_page.h"
 
-#include <algorithm>
-
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
 
 #include "ui/kit/controls.h"
 #include "ui/kit/logic/relation_pick.h"
@@ -21,7 +20,9 @@ namespace {
 
 constexpr int kDefaultColumnWidth = 50;  // the list's own width for the columns without one
 
-SortKey& PersonSort(EditorState& editor) { return editor.SortState[static_cast<int>(SortedList::Person)]; }
+SortKey& PersonSort(EditorState& editor) {
+  return editor.SortState[static_cast<int>(SortedList::Person)];
+}
 
 }  // namespace
 
@@ -35,10 +36,12 @@ PersonSearchPage::PersonSearchPage(PageContext& context, QWidget* parent)
   abilityBoxes_ = kit::Controls<QLineEdit>(this, kSearchAbilityControls);
 
   ui_->ListView_Prsn->viewport()->installEventFilter(this);
-  connect(ui_->ListView_Prsn, &QAbstractItemView::doubleClicked, this, &PersonSearchPage::Btn_GoClick);
+  connect(ui_->ListView_Prsn, &QAbstractItemView::doubleClicked, this,
+          &PersonSearchPage::Btn_GoClick);
   connect(ui_->ListView_Prsn->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           [this](const QItemSelection& selected) {
-            if (!selected.isEmpty()) kit::OnPersonRowsSelected(context_.Editor, FirstSelectedPerson());
+            if (!selected.isEmpty())
+              kit::OnPersonRowsSelected(context_.Editor, FirstSelectedPerson());
           });
   connect(ui_->Btn_ReSearch, &QPushButton::clicked, this, &PersonSearchPage::Btn_ReSearchClick);
   connect(ui_->Btn_SelectAll, &QPushButton::clicked, this, &PersonSearchPage::Btn_SelectAllClick);
@@ -71,8 +74,9 @@ std::vector<int> PersonSearchPage::SelectedPersons() const {
 std::optional<int> PersonSearchPage::FirstSelectedPerson() const {
   const QModelIndexList rows = ui_->ListView_Prsn->selectionModel()->selectedRows();
   if (rows.isEmpty()) return std::nullopt;
-  const auto first = std::min_element(rows.begin(), rows.end(),
-                                      [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+  const auto first = std::min_element(
+      rows.begin(), rows.end(),
+      [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
   return Model().RecordAt(first->row());
 }
 
@@ -95,14 +99,16 @@ void PersonSearchPage::SelectOnly(int person) {
 
 void PersonSearchPage::BuildList() {
   const std::vector<std::string> names = PlainNameTexts(context_.Selectors);
-  list_->Rebuild(BuildPersonRows(context_.Game, context_.Editor, {names, context_.Lists.Texts().CorpsRows}));
+  list_->Rebuild(
+      BuildPersonRows(context_.Game, context_.Editor, {names, context_.Lists.Texts().CorpsRows}));
 }
 
 void PersonSearchPage::Btn_ReSearchClick() {
   PersonSearch search;
   search.NamePart = Utf8(ui_->Edit_SName->text());
   for (int i = 0; i < 5; ++i) search.Abilities[i] = Utf8(abilityBoxes_[i]->text());
-  if (const auto message = RunPersonSearch(context_.Game, PlainNameTexts(context_.Selectors), search, context_.Editor)) {
+  if (const auto message = RunPersonSearch(context_.Game, PlainNameTexts(context_.Selectors),
+                                           search, context_.Editor)) {
     context_.Dialogs.ShowMessage(Qt8(*message));
     return;
   }
@@ -131,8 +137,9 @@ bool PersonSearchPage::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress: {
       QItemSelectionModel* selection = ui_->ListView_Prsn->selectionModel();
       const int row = ui_->ListView_Prsn->indexAt(mouse->position().toPoint()).row();
-      const bool onOneOfSeveral = mouse->button() == Qt::LeftButton && mouse->modifiers() == Qt::NoModifier &&
-                                  row >= 0 && selection->isRowSelected(row) && SelectedRowCount() > 1;
+      const bool onOneOfSeveral = mouse->button() == Qt::LeftButton &&
+                                  mouse->modifiers() == Qt::NoModifier && row >= 0 &&
+                                  selection->isRowSelected(row) && SelectedRowCount() > 1;
       clickedSelectedRow_ = onOneOfSeveral ? row : -1;
       selectionBeforeClick_ = onOneOfSeveral ? selection->selection() : QItemSelection();
       break;
@@ -140,11 +147,13 @@ bool PersonSearchPage::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonDblClick:
       if (clickedSelectedRow_ >= 0 &&
           ui_->ListView_Prsn->indexAt(mouse->position().toPoint()).row() == clickedSelectedRow_)
-        ui_->ListView_Prsn->selectionModel()->select(selectionBeforeClick_, QItemSelectionModel::ClearAndSelect);
+        ui_->ListView_Prsn->selectionModel()->select(selectionBeforeClick_,
+                                                     QItemSelectionModel::ClearAndSelect);
       clickedSelectedRow_ = -1;
       selectionBeforeClick_.clear();
       break;
-    default: break;
+    default:
+      break;
   }
   return false;
 }

@@ -3,11 +3,10 @@
 // header sorting. Its selected rows are the person editor's edit set, and during a relation
 // pick its double-click hands the chosen person back.
 
+#include <QItemSelection>
 #include <memory>
 #include <optional>
 #include <vector>
-
-#include <QItemSelection>
 
 #include "ui/kit/editor_page.h"
 #include "ui/kit/page_links.h"

@@ -20,21 +20,25 @@ PlayerPage::PlayerPage(PageContext& context, QWidget* parent)
   ui_->setupUi(this);
   edits_ = kit::Controls<QLineEdit>(this, PlayerEdits());
   dateBoxes_ = kit::Controls<QLineEdit>(this, kDateControls);
-  const std::array<QLabel*, 5> hints{ui_->Label_Hint1, ui_->Label_Hint2, ui_->Label_Hint3, ui_->Label_Hint4,
-                                     ui_->Label_Hint5};
-  for (std::size_t i = 0; i < hints.size(); ++i) hints[i]->setText(QString::fromUtf8(kPlayerHints[i]));
+  const std::array<QLabel*, 5> hints{ui_->Label_Hint1, ui_->Label_Hint2, ui_->Label_Hint3,
+                                     ui_->Label_Hint4, ui_->Label_Hint5};
+  for (std::size_t i = 0; i < hints.size(); ++i)
+    hints[i]->setText(QString::fromUtf8(kPlayerHints[i]));
   ui_->Image_Player->hide();  // portraits come with the portrait archives; the placeholder shows
 
   connect(ui_->Btn_Confirm, &QPushButton::clicked, this, &PlayerPage::Btn_ConfirmClick);
   connect(ui_->Btn_Cancel, &QPushButton::clicked, this, &PlayerPage::LoadPage);
   connect(ui_->Btn_TimeBack, &QPushButton::clicked, this, &PlayerPage::Btn_TimeBackClick);
   connect(ui_->Button2, &QPushButton::clicked, this, &PlayerPage::Button2Click);
-  connect(ui_->ComboBox_Player, &QComboBox::currentIndexChanged, this, &PlayerPage::ComboBox_PlayerChange);
+  connect(ui_->ComboBox_Player, &QComboBox::currentIndexChanged, this,
+          &PlayerPage::ComboBox_PlayerChange);
 }
 
 PlayerPage::~PlayerPage() = default;
 
-void PlayerPage::Plug(LoadPipeline& pipeline) { pipeline.LoadPlayerPage = [this] { LoadPage(); }; }
+void PlayerPage::Plug(LoadPipeline& pipeline) {
+  pipeline.LoadPlayerPage = [this] { LoadPage(); };
+}
 
 void PlayerPage::LoadPage() {
   const PlayerForm form = LoadPlayerPage(context_.Game, context_.Editor);
@@ -69,8 +73,7 @@ void PlayerPage::ComboBox_PlayerChange(int entry) {
 PlayerForm PlayerPage::ReadForm() const {
   PlayerForm form;
   form.PlayerEntry = ui_->ComboBox_Player->currentIndex();
-  for (int i = 0; i < kPlayerEditCount; ++i)
-    form.Edits[i] = Utf8(edits_[i]->text());
+  for (int i = 0; i < kPlayerEditCount; ++i) form.Edits[i] = Utf8(edits_[i]->text());
   for (int i = 0; i < 3; ++i) form.Date[i] = Utf8(dateBoxes_[i]->text());
   form.Spies = ui_->CheckBox_Spy->isChecked();
   return form;
@@ -78,8 +81,7 @@ PlayerForm PlayerPage::ReadForm() const {
 
 void PlayerPage::ShowForm(const PlayerForm& form) {
   ui_->ComboBox_Player->setCurrentIndex(form.PlayerEntry);
-  for (int i = 0; i < kPlayerEditCount; ++i)
-    edits_[i]->setText(Qt8(form.Edits[i]));
+  for (int i = 0; i < kPlayerEditCount; ++i) edits_[i]->setText(Qt8(form.Edits[i]));
   for (int i = 0; i < 3; ++i) dateBoxes_[i]->setText(Qt8(form.Date[i]));
   ui_->CheckBox_Spy->setChecked(form.Spies);
 }

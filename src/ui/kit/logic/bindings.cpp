@@ -44,7 +44,8 @@ int EntryOf(const ComboField& combo, const GameState& state, FieldArmyLeaders le
   switch (combo.Map) {
     case EntryMap::Clamp:
       return v < static_cast<uint32_t>(combo.LastEntry) ? static_cast<int>(v) : combo.LastEntry;
-    case EntryMap::Exact: return v < combo.Entries.size() ? static_cast<int>(v) : -1;
+    case EntryMap::Exact:
+      return v < combo.Entries.size() ? static_cast<int>(v) : -1;
     case EntryMap::TroopType:
       return v < kTroopTypeEntries.size() - 1 ? static_cast<int>(v) + 1 : 0;
     case EntryMap::Corps: {
@@ -52,7 +53,8 @@ int EntryOf(const ComboField& combo, const GameState& state, FieldArmyLeaders le
       const int entry = 1 + CorpsRowOf(state, static_cast<int>(v));
       return entry < CorpsEntryCount(state) ? entry : -1;
     }
-    case EntryMap::Location: return LocationEntry(state, leaders, v);
+    case EntryMap::Location:
+      return LocationEntry(state, leaders, v);
   }
   return -1;
 }
@@ -63,7 +65,8 @@ std::optional<uint32_t> ValueOf(const ComboField& combo, const GameState& state,
     case EntryMap::Clamp:
       if (entry == combo.LastEntry && combo.LastStores) return combo.LastStores;
       return entry;
-    case EntryMap::Exact: return entry;
+    case EntryMap::Exact:
+      return entry;
     case EntryMap::TroopType:
       return entry == 0 ? uint32_t{255} : static_cast<uint32_t>(entry - 1);
     case EntryMap::Corps: {
@@ -110,7 +113,9 @@ void ShowBoxes(std::span<Check> checks, const BoxGroup& group, const GameState& 
   assert(checks.size() == group.Boxes.size());
   for (std::size_t i = 0; i < checks.size(); ++i) {
     const BitBox& box = group.Boxes[i];
-    const auto has = [&](int r) { return (group.Field.Element(state, r)[box.Byte] & box.Mask) != 0; };
+    const auto has = [&](int r) {
+      return (group.Field.Element(state, r)[box.Byte] & box.Mask) != 0;
+    };
     const bool set = has(current);
     checks[i] = set ? Check::Checked : Check::Unchecked;
     if (std::any_of(records.begin(), records.end(), [&](int r) { return has(r) != set; }))
@@ -153,7 +158,8 @@ void MergeBoxes(std::span<const Check> checks, const BoxGroup& group, GameState&
   }
   for (const int r : records) {
     uint8_t* byte = group.Field.Element(state, r);
-    for (std::size_t b = 0; b < bytes; ++b) byte[b] = static_cast<uint8_t>((byte[b] & keep[b]) | set[b]);
+    for (std::size_t b = 0; b < bytes; ++b)
+      byte[b] = static_cast<uint8_t>((byte[b] & keep[b]) | set[b]);
   }
 }
 

@@ -39,7 +39,8 @@ const PickTarget* PickTargetOfLabel(std::string_view label) {
 
 void StartPick(EditorState& editor, PersonPickMode code) { editor.PickMode = code; }
 
-std::optional<FinishedPick> FinishPick(EditorState& editor, std::optional<int> firstSelectedPerson) {
+std::optional<FinishedPick> FinishPick(EditorState& editor,
+                                       std::optional<int> firstSelectedPerson) {
   const PickTarget* target = PickTargetOf(editor.PickMode);
   if (!target || !firstSelectedPerson) return std::nullopt;
   // The pages of the items, the player, the armies, the forces and the corps end the pick here
@@ -49,7 +50,8 @@ std::optional<FinishedPick> FinishPick(EditorState& editor, std::optional<int> f
 }
 
 void EndPickOnShow(EditorState& editor, PageId page) {
-  if (page != PageId::PersonSearch && page != PageId::PersonEditor) editor.PickMode = PersonPickMode::Edit;
+  if (page != PageId::PersonSearch && page != PageId::PersonEditor)
+    editor.PickMode = PersonPickMode::Edit;
 }
 
 SearchButtons SearchButtonsFor(const EditorState& editor) {

@@ -13,10 +13,10 @@ namespace kaldur::kit {
 
 struct PickTarget {
   PersonPickMode Code;
-  const char* Label;     // the purple label whose double-click starts the pick
+  const char* Label;  // the purple label whose double-click starts the pick
   const char* Caption;
-  PageId Page;           // the page that holds the label and gets the person back
-  const char* Selector;  // the person selector that receives the person
+  PageId Page;             // the page that holds the label and gets the person back
+  const char* Selector;    // the person selector that receives the person
   bool RunsChangeHandler;  // the selector's change handler runs after it is set
 };
 const std::array<PickTarget, 12>& PickTargets();

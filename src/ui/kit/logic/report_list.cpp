@@ -15,10 +15,14 @@ int Sign(int64_t v) { return (v > 0) - (v < 0); }
 int CompareAscending(ColumnSort sort, const ReportRow& a, const ReportRow& b, int column,
                      std::string_view textA, std::string_view textB) {
   switch (sort) {
-    case ColumnSort::RecordNumber: return Sign(int64_t{a.Record} - b.Record);
-    case ColumnSort::Text: return CompareFoldedBytes(textA, textB);
-    case ColumnSort::StoredReverse: return Sign(b.Numbers[column] - a.Numbers[column]);
-    case ColumnSort::Number: return Sign(a.Numbers[column] - b.Numbers[column]);
+    case ColumnSort::RecordNumber:
+      return Sign(int64_t{a.Record} - b.Record);
+    case ColumnSort::Text:
+      return CompareFoldedBytes(textA, textB);
+    case ColumnSort::StoredReverse:
+      return Sign(b.Numbers[column] - a.Numbers[column]);
+    case ColumnSort::Number:
+      return Sign(a.Numbers[column] - b.Numbers[column]);
   }
   return 0;
 }
@@ -49,7 +53,8 @@ int CompareFoldedBytes(std::string_view a, std::string_view b) {
   return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
-std::vector<int> SortedRowOrder(ReportColumns columns, const std::vector<ReportRow>& rows, SortKey key) {
+std::vector<int> SortedRowOrder(ReportColumns columns, const std::vector<ReportRow>& rows,
+                                SortKey key) {
   const int column = key.Column;
   const ColumnSort sort = columns[column].Sort;
   std::vector<std::string> gbk(rows.size());

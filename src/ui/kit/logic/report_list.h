@@ -16,10 +16,10 @@ namespace kaldur::kit {
 
 // How a column compares two rows.
 enum class ColumnSort {
-  RecordNumber,  // the rows' record numbers
-  Text,          // the cells' GBK bytes, a-z counted as A-Z; a prefix comes first
-  Number,        // the rows' numbers for the column
-  StoredReverse, // the records' stored values, in the reverse sense of the others
+  RecordNumber,   // the rows' record numbers
+  Text,           // the cells' GBK bytes, a-z counted as A-Z; a prefix comes first
+  Number,         // the rows' numbers for the column
+  StoredReverse,  // the records' stored values, in the reverse sense of the others
 };
 
 struct ReportColumn {
@@ -45,7 +45,8 @@ int CompareFoldedBytes(std::string_view a, std::string_view b);
 
 // The rows' order for a sort column and direction, as indexes into `rows`; the GBK forms of a
 // text column's cells are made once for the sort.
-std::vector<int> SortedRowOrder(ReportColumns columns, const std::vector<ReportRow>& rows, SortKey key);
+std::vector<int> SortedRowOrder(ReportColumns columns, const std::vector<ReportRow>& rows,
+                                SortKey key);
 
 // A click on a column header: the sort column flips its direction; another column becomes the
 // sort column with its first-click direction.

@@ -21,12 +21,14 @@ std::string NameOf(std::span<const std::string> plainNames, int person) {
 
 }  // namespace
 
-std::vector<std::string> CorpsRowTexts(const GameState& state, std::span<const std::string> plainNames) {
+std::vector<std::string> CorpsRowTexts(const GameState& state,
+                                       std::span<const std::string> plainNames) {
   std::vector<std::string> rows;
   for (int c = 0; c < kCorpsCount; ++c) {
     if (!CorpsExists(state, c)) continue;
     const int first = FirstCorpsOfSameForce(state, c);
-    const std::string ruler = first < 0 ? std::string() : NameOf(plainNames, state.Corps.Leader[first]);
+    const std::string ruler =
+        first < 0 ? std::string() : NameOf(plainNames, state.Corps.Leader[first]);
     const int ordinal = state.Corps.Ordinal[c];
     rows.push_back(ordinal == 1 ? ruler + "=1="
                                 : ruler + "=" + std::to_string(ordinal) + "=" +

@@ -22,7 +22,8 @@ struct SharedListTexts {
 // A corps row: the ruler's name then "=1=" for a force's first corps, else the ruler's name,
 // "=", the corps' number in its force, "=" and its leader's name. `plainNames` is the plain
 // person-name list (833 entries).
-std::vector<std::string> CorpsRowTexts(const GameState& state, std::span<const std::string> plainNames);
+std::vector<std::string> CorpsRowTexts(const GameState& state,
+                                       std::span<const std::string> plainNames);
 
 // Every person who leads a field army (the army's `Leader` is the person), in person order.
 std::vector<int> FieldArmyLeadersOf(const GameState& state);

@@ -7,8 +7,8 @@
 
 namespace kaldur::persons {
 
-void CheckAllSkills(PersonForm& form);                   // "全部技能"
-void FillAbilities(PersonForm& form);                    // "能力全满"
+void CheckAllSkills(PersonForm& form);                           // "全部技能"
+void FillAbilities(PersonForm& form);                            // "能力全满"
 void MakeEveryoneLongLived(GameState& state, PersonForm& form);  // "所有武将老不死"
 void MakeEveryoneIntimate(GameState& state, PersonForm& form);   // "所有亲密度最高"
 

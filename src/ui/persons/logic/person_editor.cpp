@@ -57,7 +57,8 @@ std::optional<PersonForm> LoadPersonPage(const GameState& state, EditorState& ed
   return form;
 }
 
-kit::ConfirmOutcome ConfirmPersonPage(const PersonForm& form, GameState& state, const EditorState& editor) {
+kit::ConfirmOutcome ConfirmPersonPage(const PersonForm& form, GameState& state,
+                                      const EditorState& editor) {
   kit::ConfirmOutcome outcome;
   const std::vector<int> members = Members(editor);
   const auto& leaders = form.FieldArmyLeaders;
@@ -81,7 +82,8 @@ kit::ConfirmOutcome ConfirmPersonPage(const PersonForm& form, GameState& state, 
 
   kit::StoreCombo(TroopTypeCombo(), form.TroopType, state, leaders, members);
   for (int i = 0; i < kTroopEditCount; ++i)
-    if (!kit::StoreEdit(TroopEdits()[i], form.TroopFields[i], state, members, outcome)) return outcome;
+    if (!kit::StoreEdit(TroopEdits()[i], form.TroopFields[i], state, members, outcome))
+      return outcome;
   kit::MergeBoxes(form.Weapons, WeaponBoxGroup(), state, members);
   return outcome;
 }

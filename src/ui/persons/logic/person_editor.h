@@ -22,7 +22,8 @@ std::optional<PersonForm> LoadPersonPage(const GameState& state, EditorState& ed
                                          std::span<const int> selectedPersons,
                                          std::span<const int> fieldArmyLeaders);
 
-kit::ConfirmOutcome ConfirmPersonPage(const PersonForm& form, GameState& state, const EditorState& editor);
+kit::ConfirmOutcome ConfirmPersonPage(const PersonForm& form, GameState& state,
+                                      const EditorState& editor);
 
 // "当前武将：" and the person's numbered entry, then "等共" N "人" when N > 1 are edited.
 std::string PersonGroupCaption(std::string_view numberedEntry, int editSetSize);

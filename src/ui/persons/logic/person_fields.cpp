@@ -29,10 +29,22 @@ ComboField Choice(const char* control, const char* caption, FieldRef field, Entr
 
 const std::array<ComboField, kPersonComboCount>& PersonCombos() {
   static const std::array<ComboField, kPersonComboCount> table{
-      ComboField{"ComboBox_MGroup", "军团", KALDUR_FIELD(Person, Corps), EntryMap::Corps, 0,
-                 std::nullopt, BlankRule::Mapped, {}},
-      ComboField{"ComboBox_CurCity", "所在", KALDUR_FIELD(Person, Location), EntryMap::Location, 0,
-                 std::nullopt, BlankRule::Mapped, {}},
+      ComboField{"ComboBox_MGroup",
+                 "军团",
+                 KALDUR_FIELD(Person, Corps),
+                 EntryMap::Corps,
+                 0,
+                 std::nullopt,
+                 BlankRule::Mapped,
+                 {}},
+      ComboField{"ComboBox_CurCity",
+                 "所在",
+                 KALDUR_FIELD(Person, Location),
+                 EntryMap::Location,
+                 0,
+                 std::nullopt,
+                 BlankRule::Mapped,
+                 {}},
       Clamped("ComboBox_HomeCity", "自宅", KALDUR_FIELD(Person, HomeCity), 50, kNoneU8,
               BlankRule::Mapped, kHomeCityEntries),
       Clamped("ComboBox_MDegree", "身份", KALDUR_FIELD(Person, Status), 5, kNoneU8,
@@ -91,8 +103,13 @@ const std::array<EditField, kPersonEditCount>& PersonEdits() {
 }
 
 const ComboField& TroopTypeCombo() {
-  static const ComboField combo{"ComboBox_Bingzhong", "兵种", KALDUR_FIELD(PrivateTroop, TroopType),
-                                EntryMap::TroopType, 0, std::nullopt, BlankRule::Mapped,
+  static const ComboField combo{"ComboBox_Bingzhong",
+                                "兵种",
+                                KALDUR_FIELD(PrivateTroop, TroopType),
+                                EntryMap::TroopType,
+                                0,
+                                std::nullopt,
+                                BlankRule::Mapped,
                                 kTroopTypeEntries};
   return combo;
 }
@@ -110,28 +127,30 @@ const std::array<BitBox, kSkillBoxCount>& SkillBoxes() {
   static constexpr std::array<BitBox, kSkillBoxCount> table{{
       {"CB_S00", "突击", 0, 0x80}, {"CB_S01", "训练", 0, 0x40}, {"CB_S02", "征兵", 0, 0x20},
       {"CB_S03", "治安", 0, 0x10}, {"CB_S04", "修筑", 0, 0x08}, {"CB_S05", "技术", 0, 0x04},
-      {"CB_S06", "商业", 0, 0x02}, {"CB_S07", "农业", 0, 0x01},
-      {"CB_S10", "止行", 1, 0x80}, {"CB_S11", "内讧", 1, 0x40}, {"CB_S12", "隐密", 1, 0x20},
-      {"CB_S13", "奇袭", 1, 0x10}, {"CB_S14", "鼓舞", 1, 0x08}, {"CB_S15", "镇静", 1, 0x04},
-      {"CB_S16", "齐攻", 1, 0x02}, {"CB_S17", "火矢", 1, 0x01},
-      {"CB_S20", "气焰", 2, 0x80}, {"CB_S21", "集气", 2, 0x40}, {"CB_S22", "恢复", 2, 0x20},
-      {"CB_S23", "石阵", 2, 0x10}, {"CB_S24", "地理", 2, 0x08}, {"CB_S25", "天文", 2, 0x04},
-      {"CB_S26", "混乱", 2, 0x02}, {"CB_S27", "引诱", 2, 0x01},
+      {"CB_S06", "商业", 0, 0x02}, {"CB_S07", "农业", 0, 0x01}, {"CB_S10", "止行", 1, 0x80},
+      {"CB_S11", "内讧", 1, 0x40}, {"CB_S12", "隐密", 1, 0x20}, {"CB_S13", "奇袭", 1, 0x10},
+      {"CB_S14", "鼓舞", 1, 0x08}, {"CB_S15", "镇静", 1, 0x04}, {"CB_S16", "齐攻", 1, 0x02},
+      {"CB_S17", "火矢", 1, 0x01}, {"CB_S20", "气焰", 2, 0x80}, {"CB_S21", "集气", 2, 0x40},
+      {"CB_S22", "恢复", 2, 0x20}, {"CB_S23", "石阵", 2, 0x10}, {"CB_S24", "地理", 2, 0x08},
+      {"CB_S25", "天文", 2, 0x04}, {"CB_S26", "混乱", 2, 0x02}, {"CB_S27", "引诱", 2, 0x01},
       {"CB_S30", "曲义", 3, 0x80}, {"CB_S31", "反论", 3, 0x40}, {"CB_S32", "抗辩", 3, 0x20},
       {"CB_S33", "威压", 3, 0x10}, {"CB_S34", "螺旋", 3, 0x08}, {"CB_S35", "三段", 3, 0x04},
-      {"CB_S36", "反斩", 3, 0x02}, {"CB_S37", "反击", 3, 0x01},
-      {"CB_S40", "酒豪", 4, 0x80}, {"CB_S41", "间谍", 4, 0x40}, {"CB_S42", "提督", 4, 0x20},
-      {"CB_S43", "名士", 4, 0x10}, {"CB_S44", "军师", 4, 0x08}, {"CB_S45", "怒骂", 4, 0x04},
-      {"CB_S46", "挑衅", 4, 0x02}, {"CB_S47", "道破", 4, 0x01},
-      {"CB_S56", "仙人", 5, 0x02}, {"CB_S57", "医师", 5, 0x01},
+      {"CB_S36", "反斩", 3, 0x02}, {"CB_S37", "反击", 3, 0x01}, {"CB_S40", "酒豪", 4, 0x80},
+      {"CB_S41", "间谍", 4, 0x40}, {"CB_S42", "提督", 4, 0x20}, {"CB_S43", "名士", 4, 0x10},
+      {"CB_S44", "军师", 4, 0x08}, {"CB_S45", "怒骂", 4, 0x04}, {"CB_S46", "挑衅", 4, 0x02},
+      {"CB_S47", "道破", 4, 0x01}, {"CB_S56", "仙人", 5, 0x02}, {"CB_S57", "医师", 5, 0x01},
   }};
   return table;
 }
 
 const std::array<BitBox, kWeaponBoxCount>& WeaponBoxes() {
   static constexpr std::array<BitBox, kWeaponBoxCount> table{{
-      {"CB_SB1", "冲车", 0, 0x01}, {"CB_SB2", "井阑", 0, 0x02}, {"CB_SB3", "霹雳车", 0, 0x04},
-      {"CB_SB4", "木兽", 0, 0x08}, {"CB_SB5", "木牛", 0, 0x10}, {"CB_SB6", "艨艟", 0, 0x20},
+      {"CB_SB1", "冲车", 0, 0x01},
+      {"CB_SB2", "井阑", 0, 0x02},
+      {"CB_SB3", "霹雳车", 0, 0x04},
+      {"CB_SB4", "木兽", 0, 0x08},
+      {"CB_SB5", "木牛", 0, 0x10},
+      {"CB_SB6", "艨艟", 0, 0x20},
       {"CB_SB7", "斗舰", 0, 0x40},
   }};
   return table;

@@ -13,8 +13,8 @@ namespace {
 
 constexpr const char* kResetCombos[] = {"ComboBox_CurCity", "ComboBox_HomeCity"};
 constexpr const char* kResetEdits[] = {
-    "Edit_MStory",  "Edit_MFace",     "Edit_MBornYear",   "Edit_MDeadYear", "Edit_MTongshuai",
-    "Edit_MWuli",   "Edit_MZhili",    "Edit_MZhengzhi",   "Edit_MMeili",    "Edit_MZhongcheng",
+    "Edit_MStory",  "Edit_MFace",      "Edit_MBornYear", "Edit_MDeadYear", "Edit_MTongshuai",
+    "Edit_MWuli",   "Edit_MZhili",     "Edit_MZhengzhi", "Edit_MMeili",    "Edit_MZhongcheng",
     "Edit_MGongji", "Edit_MShengwang", "Edit_MShiguan"};
 
 }  // namespace

@@ -16,8 +16,8 @@ namespace kaldur::persons {
 using kit::Check;
 
 struct PersonForm {
-  int CurrentPerson = 0;  // the entry `ComboBox_CurPrsn` shows
-  int EditSetSize = 0;    // persons selected when the page was loaded
+  int CurrentPerson = 0;             // the entry `ComboBox_CurPrsn` shows
+  int EditSetSize = 0;               // persons selected when the page was loaded
   std::array<std::string, 3> Names;  // 姓, 名, 字 as the boxes show them
   std::array<std::optional<int>, kPersonComboCount> Combos;
   std::array<std::string, kPersonEditCount> Edits;

@@ -12,9 +12,28 @@ namespace kaldur::persons {
 namespace {
 
 enum Col {
-  kNumber, kName, kGender, kLeadership, kWar, kIntelligence, kPolitics, kCharisma, kFiveSum,
-  kForceAffinity, kPersonalAffinity, kIntimacy, kFame, kLoyalty, kStatus, kCorps, kHomeCity,
-  kFamily, kLifeState, kBirthYear, kAppearYear, kDeathYear,
+  kNumber,
+  kName,
+  kGender,
+  kLeadership,
+  kWar,
+  kIntelligence,
+  kPolitics,
+  kCharisma,
+  kFiveSum,
+  kForceAffinity,
+  kPersonalAffinity,
+  kIntimacy,
+  kFame,
+  kLoyalty,
+  kStatus,
+  kCorps,
+  kHomeCity,
+  kFamily,
+  kLifeState,
+  kBirthYear,
+  kAppearYear,
+  kDeathYear,
 };
 
 constexpr int kLastStatusEntry = 5;  // "其它"
@@ -28,14 +47,17 @@ std::string Entry(std::span<const std::string> list, std::size_t index) {
 kit::ReportColumns PersonColumns() {
   using enum kit::ColumnSort;
   static constexpr std::array<kit::ReportColumn, kPersonColumnCount> columns{{
-      {"编号", RecordNumber, true, 38}, {"姓名", Text, true, 70},      {"性别", Text, false, 38},
-      {"统率", Number, false, 0},       {"武力", Number, false, 0},     {"智力", Number, false, 0},
-      {"政治", Number, false, 0},       {"魅力", Number, false, 0},     {"五维", Number, false, 0},
-      {"相性", Number, false, 0},       {"投缘", Number, false, 0},     {"亲密", Number, false, 0},
-      {"声望", Number, false, 0},       {"忠诚", Number, false, 0},     {"身份", StoredReverse, false, 0},
-      {"军团", Text, false, 0},         {"城市", StoredReverse, false, 0}, {"家族", StoredReverse, false, 0},
-      {"生死", Text, false, 0},         {"出生年", Number, false, 0},   {"登场年", Number, false, 0},
-      {"死亡年", Number, false, 0},
+      {"编号", RecordNumber, true, 38},  {"姓名", Text, true, 70},
+      {"性别", Text, false, 38},         {"统率", Number, false, 0},
+      {"武力", Number, false, 0},        {"智力", Number, false, 0},
+      {"政治", Number, false, 0},        {"魅力", Number, false, 0},
+      {"五维", Number, false, 0},        {"相性", Number, false, 0},
+      {"投缘", Number, false, 0},        {"亲密", Number, false, 0},
+      {"声望", Number, false, 0},        {"忠诚", Number, false, 0},
+      {"身份", StoredReverse, false, 0}, {"军团", Text, false, 0},
+      {"城市", StoredReverse, false, 0}, {"家族", StoredReverse, false, 0},
+      {"生死", Text, false, 0},          {"出生年", Number, false, 0},
+      {"登场年", Number, false, 0},      {"死亡年", Number, false, 0},
   }};
   return columns;
 }
@@ -59,9 +81,9 @@ kit::ReportRow MakePersonRow(const GameState& state, const PersonListSources& so
 
   const int status = person.Status[n];
   row.Numbers[kStatus] = status;
-  row.Cells[kStatus] = status >= kLastStatusEntry  ? kStatusEntries[kLastStatusEntry]
-                       : n < kFirstSpecialPerson ? kStatusEntries[status]
-                                                 : "特殊";
+  row.Cells[kStatus] = status >= kLastStatusEntry ? kStatusEntries[kLastStatusEntry]
+                       : n < kFirstSpecialPerson  ? kStatusEntries[status]
+                                                  : "特殊";
   const int corps = person.Corps[n];
   row.Cells[kCorps] = corps >= kCorpsCount || n >= kFirstSpecialPerson
                           ? "--"
@@ -89,7 +111,8 @@ std::vector<kit::ReportRow> BuildPersonRows(const GameState& state, const Editor
   return rows;
 }
 
-std::optional<std::string> RunPersonSearch(const GameState& state, std::span<const std::string> plainNames,
+std::optional<std::string> RunPersonSearch(const GameState& state,
+                                           std::span<const std::string> plainNames,
                                            const PersonSearch& search, EditorState& editor) {
   std::array<std::optional<int>, 5> wanted;
   for (int i = 0; i < 5; ++i) {
@@ -103,8 +126,8 @@ std::optional<std::string> RunPersonSearch(const GameState& state, std::span<con
   const std::array<const Column<uint16_t, kPersonCount>*, 5> abilities{
       &person.Leadership, &person.War, &person.Intelligence, &person.Politics, &person.Charisma};
   for (int n = 0; n < kPersonCount; ++n) {
-    bool match = search.NamePart.empty() ||
-                 Entry(plainNames, n).find(search.NamePart) != std::string::npos;
+    bool match =
+        search.NamePart.empty() || Entry(plainNames, n).find(search.NamePart) != std::string::npos;
     for (int i = 0; i < 5 && match; ++i) match = !wanted[i] || (*abilities[i])[n] == *wanted[i];
     editor.SearchMatch[n] = match;
   }

@@ -43,7 +43,8 @@ inline constexpr std::array<const char*, 5> kSearchAbilityControls{
     "Edit_STongshuai", "Edit_SWuli", "Edit_SZhili", "Edit_SZhengzhi", "Edit_SMeili"};
 
 // Sets `SearchMatch`; the message of a box that holds no integer, in which case nothing changes.
-std::optional<std::string> RunPersonSearch(const GameState& state, std::span<const std::string> plainNames,
+std::optional<std::string> RunPersonSearch(const GameState& state,
+                                           std::span<const std::string> plainNames,
                                            const PersonSearch& search, EditorState& editor);
 
 }  // namespace kaldur::persons

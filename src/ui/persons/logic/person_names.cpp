@@ -59,7 +59,8 @@ Big5Name TypedNameToBig5(std::string_view typed) {
 std::string NameProblemMessage(const Big5Name& name, std::string_view typed) {
   const std::string quoted = "“" + std::string(typed) + "”";
   switch (name.Fault) {
-    case Big5Name::Problem::None: return {};
+    case Big5Name::Problem::None:
+      return {};
     case Big5Name::Problem::NotGbk:
       return quoted + "中的“" + name.Character + "”不是简体中文字符，无法写入存档。";
     case Big5Name::Problem::NotBig5:

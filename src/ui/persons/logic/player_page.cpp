@@ -104,7 +104,8 @@ std::optional<int> ChangePlayer(const GameState& state, EditorState& editor, int
   return state.Person.Face[entry];
 }
 
-kit::ConfirmOutcome ConfirmPlayerPage(const PlayerForm& form, GameState& state, EditorState& editor) {
+kit::ConfirmOutcome ConfirmPlayerPage(const PlayerForm& form, GameState& state,
+                                      EditorState& editor) {
   kit::ConfirmOutcome outcome;
   PlayerStateRecord& player = state.PlayerState;
   // "无" names nobody: the player keeps the person it has.

@@ -41,7 +41,8 @@ std::optional<int> ChangePlayer(const GameState& state, EditorState& editor, int
 
 // An invalid date is told and the confirm goes on; a box without an integer stops it.
 inline constexpr const char* kInvalidDateMessage = "无效时间";
-kit::ConfirmOutcome ConfirmPlayerPage(const PlayerForm& form, GameState& state, EditorState& editor);
+kit::ConfirmOutcome ConfirmPlayerPage(const PlayerForm& form, GameState& state,
+                                      EditorState& editor);
 
 // "回到剧本开始": the date boxes show the start date.
 void PutStartDate(const GameState& state, PlayerForm& form);
