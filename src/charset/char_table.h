@@ -22,7 +22,7 @@ inline constexpr uint16_t kNoCounterpart = 0x3F3F;
 inline constexpr int kCharTableRows = 20292;
 inline constexpr std::size_t kCharTableHeaderBytes = 4;
 inline constexpr std::size_t kCharTableBytes =
-    kCharTableHeaderBytes + 3 * 2 * kCharTableRows;  // 121,756
+    kCharTableHeaderBytes + std::size_t{3} * 2 * kCharTableRows;  // 121,756
 
 // The table's columns, in file order.
 enum class CharSet { Gbk, Big5, Jis };

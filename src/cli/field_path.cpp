@@ -36,7 +36,7 @@ std::optional<int64_t> ParseStrictInteger(std::string_view text) {
 
 std::optional<FieldAssignment> ParseAssignment(std::string_view text, FileKind kind,
                                                std::string* error) {
-  const auto fail = [&](std::string why) -> std::optional<FieldAssignment> {
+  const auto fail = [&](const std::string& why) -> std::optional<FieldAssignment> {
     *error = "'" + std::string(text) + "': " + why;
     return std::nullopt;
   };

@@ -8,7 +8,9 @@
 
 #include "cli/commands.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
   CLI::App app{
       "kaldur-cli: inspect and change Kaldur save (Save???.kaldur) and scenario (Sce???.kaldur) "
       "files"};
@@ -43,4 +45,17 @@ int main(int argc, char** argv) {
 
   CLI11_PARSE(app, argc, argv);
   return status;
+}
+
+}  // namespace
+
+// Anything a command did not expect (memory or a file system error) ends the program with its
+// message, not with an abort.
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    std::cerr << "kaldur-cli: " << e.what() << '\n';
+    return 2;
+  }
 }

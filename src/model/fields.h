@@ -3,6 +3,7 @@
 // these, and tools (the command-line dump and set) walk them.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -43,10 +44,11 @@ struct FieldRef {
   bool IsSigned;
   uint8_t* (*Column)(GameState&);
 
-  uint8_t* Element(GameState& s, int index) const { return Column(s) + ElementBytes * index; }
+  uint8_t* Element(GameState& s, int index) const { return Column(s) + Offset(index); }
   const uint8_t* Element(const GameState& s, int index) const {
-    return Column(const_cast<GameState&>(s)) + ElementBytes * index;
+    return Column(const_cast<GameState&>(s)) + Offset(index);
   }
+  std::ptrdiff_t Offset(int index) const { return std::ptrdiff_t{ElementBytes} * index; }
   bool operator==(const FieldRef& o) const;
 };
 

@@ -142,7 +142,7 @@ std::vector<uint8_t> SmallTable() {
   bytes[0] = 'D', bytes[1] = 'O', bytes[2] = 0, bytes[3] = 0;
   const auto put = [&](CharSet set, int row, uint16_t code) {
     const std::size_t at =
-        kCharTableHeaderBytes + 2 * (static_cast<int>(set) * kCharTableRows + row);
+        kCharTableHeaderBytes + std::size_t{2} * (static_cast<int>(set) * kCharTableRows + row);
     bytes[at] = code & 0xFF, bytes[at + 1] = code >> 8;
   };
   const uint16_t x = Code(0xB0, 0xA1), y = Code(0xB0, 0xA2);

@@ -39,7 +39,7 @@ Run Cli(const std::string& args) {
 }
 
 fs::path CopyDemo(const TempFolder& folder, const std::string& name) {
-  const auto target = folder.Path() / name;
+  auto target = folder.Path() / name;
   fs::copy_file(fs::path(KALDUR_DEMO_DIR) / name, target);
   return target;
 }

@@ -68,7 +68,7 @@ TempFolder::~TempFolder() {
 }
 
 std::filesystem::path TempFolder::Write(const std::string& name, const Image& image) const {
-  const auto file = path_ / name;
+  auto file = path_ / name;
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(image.Bytes.data()),
             static_cast<std::streamsize>(image.Bytes.size()));

@@ -10,7 +10,7 @@ const PersonRosters& BuiltInRosters() {
 }
 
 QString CopyDemoFile(const QTemporaryDir& folder, const char* name, const char* as) {
-  const QString target = folder.filePath(QString::fromUtf8(as ? as : name));
+  QString target = folder.filePath(QString::fromUtf8(as ? as : name));
   QFile::remove(target);
   EXPECT_TRUE(QFile::copy(QStringLiteral(KALDUR_DEMO_DIR "/") + QString::fromUtf8(name), target))
       << name;

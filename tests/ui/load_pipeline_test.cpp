@@ -43,7 +43,8 @@ void RecordEveryStep(LoadPipeline& p, std::vector<std::string>& log) {
       {"LoadCorpsPage", &LoadPipeline::LoadCorpsPage},
       {"LoadPlayerPage", &LoadPipeline::LoadPlayerPage},
   };
-  for (const auto& [name, step] : steps) p.*step = [&log, name] { log.push_back(name); };
+  for (const auto& [stepName, step] : steps)
+    p.*step = [&log, name = stepName] { log.push_back(name); };
 }
 
 TEST(LoadPipeline, RunsTheStepsInTheirFixedOrder) {
