@@ -132,11 +132,14 @@ void PersonSearchPage::ListView_PrsnColumnClick(int column) { list_->ColumnClick
 
 bool PersonSearchPage::eventFilter(QObject* watched, QEvent* event) {
   if (watched != ui_->ListView_Prsn->viewport()) return EditorPage::eventFilter(watched, event);
-  const auto* mouse = static_cast<QMouseEvent*>(event);
+  const auto rowAt = [&](const QMouseEvent* mouse) {
+    return ui_->ListView_Prsn->indexAt(mouse->position().toPoint()).row();
+  };
   switch (event->type()) {
     case QEvent::MouseButtonPress: {
+      const auto* mouse = static_cast<const QMouseEvent*>(event);
       QItemSelectionModel* selection = ui_->ListView_Prsn->selectionModel();
-      const int row = ui_->ListView_Prsn->indexAt(mouse->position().toPoint()).row();
+      const int row = rowAt(mouse);
       const bool onOneOfSeveral = mouse->button() == Qt::LeftButton &&
                                   mouse->modifiers() == Qt::NoModifier && row >= 0 &&
                                   selection->isRowSelected(row) && SelectedRowCount() > 1;
@@ -144,14 +147,15 @@ bool PersonSearchPage::eventFilter(QObject* watched, QEvent* event) {
       selectionBeforeClick_ = onOneOfSeveral ? selection->selection() : QItemSelection();
       break;
     }
-    case QEvent::MouseButtonDblClick:
-      if (clickedSelectedRow_ >= 0 &&
-          ui_->ListView_Prsn->indexAt(mouse->position().toPoint()).row() == clickedSelectedRow_)
+    case QEvent::MouseButtonDblClick: {
+      const auto* mouse = static_cast<const QMouseEvent*>(event);
+      if (clickedSelectedRow_ >= 0 && rowAt(mouse) == clickedSelectedRow_)
         ui_->ListView_Prsn->selectionModel()->select(selectionBeforeClick_,
                                                      QItemSelectionModel::ClearAndSelect);
       clickedSelectedRow_ = -1;
       selectionBeforeClick_.clear();
       break;
+    }
     default:
       break;
   }
