@@ -13,6 +13,7 @@
 
 #include "charset/char_table.h"
 #include "model/game_file.h"
+#include "ui/factions/logic/faction_ops.h"
 #include "ui/kit/logic/shared_lists.h"
 #include "ui/persons/logic/person_editor.h"
 #include "ui/persons/logic/person_list.h"
@@ -61,7 +62,7 @@ struct DemoGame {
         Names.push_back(special.at(p - kFirstSpecialPerson));
     }
     Names.push_back("无");
-    CorpsRows = CorpsRowTexts(*State, Names);
+    CorpsRows = factions::CorpsRows(*State, Names);
     FieldArmyLeaders = FieldArmyLeadersOf(*State);
   }
   PersonListSources Sources() const { return {Names, CorpsRows}; }
@@ -125,7 +126,7 @@ void BM_RebuildPersonTableModel(benchmark::State& st) {
   for (auto _ : st) {
     std::vector<std::string> names(shown.size());
     for (int n = 0; n < shown.size(); ++n) names[n] = shown[n].toStdString();
-    const auto corps = CorpsRowTexts(*game.State, names);
+    const auto corps = factions::CorpsRows(*game.State, names);
     model.Rebuild(BuildPersonRows(*game.State, game.Editor, {names, corps}));
   }
 }

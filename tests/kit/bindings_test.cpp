@@ -70,7 +70,7 @@ TEST(Bindings, EntryMapsBothWays) {
   const ComboField troop{"ComboBox_ArmyBingzhong",
                          "兵种",
                          KALDUR_FIELD(Unit, TroopType),
-                         EntryMap::TroopType,
+                         EntryMap::NoneFirst,
                          0,
                          std::nullopt,
                          BlankRule::Mapped,

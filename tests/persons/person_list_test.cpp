@@ -8,7 +8,6 @@
 
 #include "charset/char_table.h"
 #include "person_fixture.h"
-#include "ui/kit/logic/shared_lists.h"
 
 namespace kaldur::persons {
 namespace {
@@ -195,30 +194,6 @@ TEST(PersonList, ANonIntegerAbilityStopsTheSearchBeforeAnyFlagChanges) {
   EXPECT_EQ(RunPersonSearch(game.State, game.PlainNames, search, game.Editor),
             "'x1' is not a valid integer value");
   EXPECT_EQ(game.Editor.SearchMatch, before);
-}
-
-}  // namespace
-}  // namespace kaldur::persons
-
-namespace kaldur::persons {
-namespace {
-
-// Force 0 has corps 3 (first, led by 10) and 1 (second, led by 11); force 4 has corps 7 (first,
-// led by 20); corps 9 belongs to force 6, which has no first corps.
-TEST(CorpsRows, NameTheRulerAndTheCorpsNumber) {
-  testing::PersonGame game;
-  auto& corps = game.State.Corps;
-  corps.Force.fill(kNoSlot);
-  const struct {
-    int Slot, Force, Ordinal, Leader;
-  } placed[] = {{1, 0, 2, 11}, {3, 0, 1, 10}, {7, 4, 1, 20}, {9, 6, 2, 21}};
-  for (const auto& c : placed) {
-    corps.Force[c.Slot] = static_cast<uint8_t>(c.Force);
-    corps.Ordinal[c.Slot] = static_cast<uint8_t>(c.Ordinal);
-    corps.Leader[c.Slot] = static_cast<uint16_t>(c.Leader);
-  }
-  EXPECT_EQ(kit::CorpsRowTexts(game.State, game.PlainNames),
-            (std::vector<std::string>{"P10=2=P11", "P10=1=", "P20=1=", "=2=P21"}));
 }
 
 }  // namespace

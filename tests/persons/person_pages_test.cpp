@@ -131,8 +131,9 @@ TEST_F(PersonPagesTest, DoubleClickOnOneOfSeveralSelectedRowsKeepsThemAll) {
 // "全部技能" checks the 42 skill boxes and nothing else: the siege weapons' "全选" stays.
 TEST_F(PersonPagesTest, BatchButtonsChangeOnlyTheirOwnBoxes) {
   pages_->setCurrentWidget(Find<QWidget>("TabSheet2"));
-  QTest::mouseClick(Find<QCheckBox>("CB_SBAll"), Qt::LeftButton);
-  ASSERT_TRUE(Find<QCheckBox>("CB_SBAll")->isChecked());
+  auto* all = Find<QCheckBox>("CB_SBAll");
+  QTest::mouseClick(all, Qt::LeftButton, {}, QPoint(6, all->height() / 2));  // on its box
+  ASSERT_TRUE(all->isChecked());
   for (const char* button : {"Btn_AllSkills", "Btn_BT", "Button_LongLongLife", "Btn_AllFriend"}) {
     SCOPED_TRACE(button);
     QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton);

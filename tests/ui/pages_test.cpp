@@ -15,15 +15,17 @@
 #include <functional>
 
 #include "editor_window_fixture.h"
+#include "model/queries.h"
 
 namespace kaldur {
 namespace {
 
 using WindowPagesTest = EditorWindowTest;
 
-void ExpectFreshColourBox(const QComboBox* box) {
+// The 51 colours in order, enabled, showing entry `shown`.
+void ExpectFreshColourBox(const QComboBox* box, int shown) {
   ASSERT_EQ(box->count(), 51);
-  EXPECT_EQ(box->currentIndex(), 0);
+  EXPECT_EQ(box->currentIndex(), shown);
   EXPECT_TRUE(box->isEnabled());
   const struct {
     int Entry;
@@ -38,19 +40,22 @@ void ExpectFreshColourBox(const QComboBox* box) {
   }
 }
 
+// The reset refills the box with entry 0 ("--") selected; after a read the forces page shows the
+// first force's colour.
 TEST_F(WindowPagesTest, EveryResetRefillsTheColourBox) {
   auto* box = Find<QComboBox>("ComboBox_ForceColor");
-  ExpectFreshColourBox(box);
+  ExpectFreshColourBox(box, 0);
 
   box->setCurrentIndex(7);
   box->setEnabled(false);
   box->addItem(QStringLiteral("stray"));
   window_->OpenFile(CopyDemoFile(folder_, "Save001.kaldur"));
-  ExpectFreshColourBox(box);
+  const int firstForce = ForceAtRow(window_->Game(), 0);
+  ExpectFreshColourBox(box, firstForce + 1);
 
   box->setCurrentIndex(7);
   window_->R1Click();
-  ExpectFreshColourBox(box);
+  ExpectFreshColourBox(box, firstForce + 1);
 }
 
 TEST_F(WindowPagesTest, ShowingAPageOtherThanThePersonPagesEndsAPick) {

@@ -1,12 +1,25 @@
 #include "ui/factions/forces_page.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
+#include <QSignalBlocker>
 
 #include "ui/core/force_colors.h"
+#include "ui/factions/logic/faction_entries.h"
+#include "ui/factions/logic/faction_ops.h"
+#include "ui/kit/controls.h"
 #include "ui_page_forces.h"
 
 namespace kaldur {
+
+using namespace factions;
+using kit::Qt8;
+using kit::Utf8;
 
 namespace {
 
@@ -19,6 +32,34 @@ QIcon Swatch(QColor color, QSize size) {
   return QIcon(pixmap);
 }
 
+void Fill(QComboBox* box, kit::EntryList entries) {
+  box->clear();
+  for (const char* entry : entries) box->addItem(QString::fromUtf8(entry));
+}
+
+void Fill(QComboBox* box, const std::vector<std::string>& entries, const char* first = nullptr) {
+  box->clear();
+  if (first) box->addItem(QString::fromUtf8(first));
+  for (const std::string& entry : entries) box->addItem(Qt8(entry));
+}
+
+void Fill(QListWidget* list, const std::vector<std::string>& rows) {
+  const QSignalBlocker quiet(list);
+  list->clear();
+  for (const std::string& row : rows) list->addItem(Qt8(row));
+}
+
+// The row a list's selection names; none without a selection.
+std::optional<int> SelectedRow(const QListWidget* list) {
+  if (list->selectedItems().isEmpty()) return std::nullopt;
+  return list->currentRow();
+}
+
+void SelectRow(QListWidget* list, int row) {
+  const QSignalBlocker quiet(list);
+  if (row >= 0 && row < list->count()) list->setCurrentRow(row);
+}
+
 }  // namespace
 
 ForcesPage::ForcesPage(PageContext& context, QWidget* parent)
@@ -26,13 +67,56 @@ ForcesPage::ForcesPage(PageContext& context, QWidget* parent)
   ui_->setupUi(this);
   for (const auto& entry : kForceColors)
     swatches_.push_back(Swatch(QColor::fromRgb(entry.Rgb), ui_->ComboBox_ForceColor->iconSize()));
+  Fill(ui_->ComboBox_ForceDegree, kTitleEntries);
+  Fill(ui_->ComboBox_ForceName, kStateNameEntries);
+  Fill(ui_->ComboBox_ForceOutCast, kWanderingEntries);
+  Fill(ui_->ComboBox_OutCastCity, kOutCastCityEntries);
+  Fill(ui_->ComboBox_GroupGuide, kPolicyEntries);
+  Fill(ui_->ComboBox_Zhou, kProvinceEntries);
+  Fill(ui_->ComboBox_Difang, kRegionGroupEntries);
+
+  connect(ui_->ListBox_Force, &QListWidget::itemSelectionChanged, this,
+          &ForcesPage::ListBox_ForceClick);
+  connect(ui_->ListBox_ForceRelation, &QListWidget::itemSelectionChanged, this,
+          &ForcesPage::ListBox_ForceRelationClick);
+  connect(ui_->Button_ForceRelation, &QPushButton::clicked, this,
+          &ForcesPage::Button_ForceRelationClick);
+  connect(ui_->Button_AllForceFriend, &QPushButton::clicked, this,
+          &ForcesPage::Button_AllForceFriendClick);
+  connect(ui_->Button_AllForceAlly, &QPushButton::clicked, this,
+          &ForcesPage::Button_AllForceAllyClick);
+  connect(ui_->Button1, &QPushButton::clicked, this, &ForcesPage::Button1Click);
+  connect(ui_->Btn_MConfirm6, &QPushButton::clicked, this, &ForcesPage::Btn_MConfirm6Click);
+  connect(ui_->Btn_MCancel6, &QPushButton::clicked, this, &ForcesPage::Btn_MCancel6Click);
+  connect(ui_->ListBox_Group, &QListWidget::itemSelectionChanged, this,
+          &ForcesPage::ListBox_GroupClick);
+  connect(ui_->ComboBox_GroupGuide, &QComboBox::activated, this,
+          &ForcesPage::ComboBox_GroupGuideChange);
+  connect(ui_->Btn_MConfirm8, &QPushButton::clicked, this, &ForcesPage::Btn_MConfirm8Click);
+  connect(ui_->Btn_MCancel8, &QPushButton::clicked, this, &ForcesPage::Btn_MCancel8Click);
 }
 
 ForcesPage::~ForcesPage() = default;
 
 void ForcesPage::Plug(LoadPipeline& pipeline) {
+  pipeline_ = &pipeline;
   pipeline.ResetForceColorBox = [this] { ResetForceColorBox(); };
+  pipeline.BuildForceLists = [this] { BuildForceLists(); };
+  pipeline.BuildCorpsList = [this] { BuildCorpsList(); };
+  pipeline.SelectFirstForce = [this] {
+    SelectRow(ui_->ListBox_Force, context_.Editor.CurrentForceRow);
+  };
+  pipeline.SelectFirstRelation = [this] {
+    SelectRow(ui_->ListBox_ForceRelation, context_.Editor.CurrentRelationRow);
+  };
+  pipeline.SelectFirstCorps = [this] {
+    SelectRow(ui_->ListBox_Group, context_.Editor.CurrentCorpsRow);
+  };
+  pipeline.LoadForcePage = [this] { LoadForcePage(); };
+  pipeline.LoadCorpsPage = [this] { LoadCorpsPage(); };
 }
+
+void ForcesPage::LoadPage() { Btn_MCancel6Click(); }
 
 void ForcesPage::ResetForceColorBox() {
   auto* box = ui_->ComboBox_ForceColor;
@@ -42,6 +126,187 @@ void ForcesPage::ResetForceColorBox() {
                  QColor::fromRgb(kForceColors[e].Rgb));
   box->setCurrentIndex(0);
   box->setEnabled(true);
+}
+
+// ---- Forces ----
+
+void ForcesPage::BuildForceLists() {
+  forceRows_ = ForceRows(context_.Game, PlainNameTexts(context_.Selectors));
+  std::vector<std::string> listRows = forceRows_;
+  listRows.emplace_back(kNewRow);
+  Fill(ui_->ListBox_Force, listRows);
+  for (QComboBox* box : {ui_->ComboBox_Force1, ui_->ComboBox_Force2, ui_->ComboBox_GroupForce})
+    Fill(box, forceRows_);
+  Fill(ui_->ComboBox_ForceHost, forceRows_, kit::kNoneEntry);
+}
+
+void ForcesPage::LoadForcePage() {
+  ShowForceForm(LoadForceForm(context_.Game, context_.Editor.CurrentForceRow));
+  ShowRelationRows();
+}
+
+void ForcesPage::ShowRelationRows() {
+  Fill(ui_->ListBox_ForceRelation,
+       RelationRows(context_.Game, forceRows_, context_.Editor.CurrentForceRow));
+}
+
+void ForcesPage::ListBox_ForceClick() {
+  const auto row = SelectedRow(ui_->ListBox_Force);
+  if (!row) return;
+  context_.Editor.CurrentForceRow = *row;
+  context_.Editor.CurrentRelationRow = 0;
+  LoadForcePage();
+}
+
+void ForcesPage::ListBox_ForceRelationClick() {
+  const auto row = SelectedRow(ui_->ListBox_ForceRelation);
+  if (!row) return;
+  context_.Editor.CurrentRelationRow = *row;
+  const auto shown = ShowRelation(context_.Game, context_.Editor.CurrentForceRow, *row);
+  if (!shown) return;
+  ui_->Edit_ForceRelation->setText(Qt8(shown->Value));
+  ui_->CB_Ally->setChecked(shown->Allied);
+}
+
+void ForcesPage::Button_ForceRelationClick() {
+  const kit::ConfirmOutcome outcome = StoreRelation(
+      context_.Game, context_.Editor.CurrentForceRow, context_.Editor.CurrentRelationRow,
+      Utf8(ui_->Edit_ForceRelation->text()), ui_->CB_Ally->isChecked());
+  kit::ReportOutcome(this, context_.Dialogs, outcome);
+  if (outcome.Stopped()) return;
+  context_.MarkModified();
+  const std::vector<std::string> rows =
+      RelationRows(context_.Game, forceRows_, context_.Editor.CurrentForceRow);
+  const int row = context_.Editor.CurrentRelationRow;
+  if (row >= 0 && row < ui_->ListBox_ForceRelation->count() && row < static_cast<int>(rows.size()))
+    ui_->ListBox_ForceRelation->item(row)->setText(Qt8(rows[row]));
+}
+
+void ForcesPage::Button_AllForceFriendClick() {
+  FillRelationsAt(context_.Game, context_.Editor.CurrentForceRow);
+  context_.MarkModified();
+  ShowRelationRows();
+}
+
+void ForcesPage::Button_AllForceAllyClick() {
+  AllyWithEveryoneAt(context_.Game, context_.Editor.CurrentForceRow);
+  context_.MarkModified();
+  ShowRelationRows();
+}
+
+void ForcesPage::Button1Click() {
+  const kit::ConfirmOutcome outcome = ExchangeColours(
+      context_.Game, kit::EntryShown(ui_->ComboBox_Force1), kit::EntryShown(ui_->ComboBox_Force2));
+  kit::ReportOutcome(this, context_.Dialogs, outcome);
+  if (outcome.Stopped()) return;
+  context_.MarkModified();
+  RebuildListsAfterChange();
+  LoadForcePage();
+}
+
+void ForcesPage::Btn_MConfirm6Click() {
+  const kit::ConfirmOutcome outcome =
+      ConfirmForcePage(context_.Game, ReadForceForm(), context_.Editor.CurrentForceRow);
+  kit::ReportOutcome(this, context_.Dialogs, outcome);
+  const bool refused = outcome.StoppedAt && outcome.StoppedAt->empty();
+  if (refused) return;
+  context_.MarkModified();
+  RebuildListsAfterChange();
+  // A stop at a box keeps what the user typed there; otherwise the page shows the force again.
+  if (!outcome.Stopped()) LoadForcePage();
+}
+
+void ForcesPage::Btn_MCancel6Click() {
+  BuildForceLists();
+  LoadForcePage();
+}
+
+ForceForm ForcesPage::ReadForceForm() const {
+  ForceForm form;
+  form.Ruler = kit::EntryShown(ui_->ComboBox_ForceKing);
+  form.Title = kit::EntryShown(ui_->ComboBox_ForceDegree);
+  form.StateName = kit::EntryShown(ui_->ComboBox_ForceName);
+  form.Host = kit::EntryShown(ui_->ComboBox_ForceHost);
+  form.Wandering = kit::EntryShown(ui_->ComboBox_ForceOutCast);
+  form.City = kit::EntryShown(ui_->ComboBox_OutCastCity);
+  form.Colour = kit::EntryShown(ui_->ComboBox_ForceColor);
+  form.Money = Utf8(ui_->Edit_OutCastMoney->text());
+  form.Food = Utf8(ui_->Edit_OutCastFood->text());
+  return form;
+}
+
+void ForcesPage::ShowForceForm(const ForceForm& form) {
+  kit::ShowEntry(ui_->ComboBox_ForceKing, form.Ruler);
+  kit::ShowEntry(ui_->ComboBox_ForceDegree, form.Title);
+  kit::ShowEntry(ui_->ComboBox_ForceName, form.StateName);
+  kit::ShowEntry(ui_->ComboBox_ForceHost, form.Host);
+  kit::ShowEntry(ui_->ComboBox_ForceOutCast, form.Wandering);
+  kit::ShowEntry(ui_->ComboBox_OutCastCity, form.City);
+  kit::ShowEntry(ui_->ComboBox_ForceColor, form.Colour);
+  ui_->Edit_OutCastMoney->setText(Qt8(form.Money));
+  ui_->Edit_OutCastFood->setText(Qt8(form.Food));
+}
+
+void ForcesPage::RebuildListsAfterChange() {
+  BuildForceLists();
+  BuildCorpsList();
+  pipeline_->BuildFieldArmyList();
+  pipeline_->BuildRegionList();
+}
+
+// ---- Corps ----
+
+void ForcesPage::BuildCorpsList() {
+  std::vector<std::string> rows = CorpsRows(context_.Game, PlainNameTexts(context_.Selectors));
+  context_.Lists.SetCorpsRows(rows);
+  if (rows.size() < static_cast<std::size_t>(kCorpsCount)) rows.emplace_back(kNewRow);
+  Fill(ui_->ListBox_Group, rows);
+  SelectRow(ui_->ListBox_Group, 0);
+}
+
+void ForcesPage::LoadCorpsPage() {
+  const CorpsForm form = LoadCorpsForm(context_.Game, context_.Editor.CurrentCorpsRow);
+  kit::ShowEntry(ui_->ComboBox_GroupForce, form.Force);
+  kit::ShowEntry(ui_->ComboBox_GroupLeader, form.Leader);
+  kit::ShowEntry(ui_->ComboBox_GroupGuide, form.Policy);
+  FillTargetList();
+}
+
+void ForcesPage::FillTargetList() {
+  const int policy = ui_->ComboBox_GroupGuide->currentIndex();
+  const TargetList targets =
+      factions::FillTargetList(context_.Game, context_.Editor.CurrentCorpsRow, policy, forceRows_);
+  Fill(ui_->ComboBox_GroupAim, targets.Entries);
+  kit::ShowEntry(ui_->ComboBox_GroupAim, targets.Selected);
+}
+
+void ForcesPage::ListBox_GroupClick() {
+  const auto row = SelectedRow(ui_->ListBox_Group);
+  if (!row) return;
+  context_.Editor.CurrentCorpsRow = *row;
+  LoadCorpsPage();
+}
+
+void ForcesPage::ComboBox_GroupGuideChange() { FillTargetList(); }
+
+void ForcesPage::Btn_MConfirm8Click() {
+  const kit::ConfirmOutcome outcome =
+      ConfirmCorpsPage(context_.Game, ReadCorpsForm(), SelectedRow(ui_->ListBox_Group));
+  kit::ReportOutcome(this, context_.Dialogs, outcome);
+  if (outcome.Stopped()) return;
+  context_.MarkModified();
+  BuildCorpsList();
+  pipeline_->BuildRegionList();
+}
+
+void ForcesPage::Btn_MCancel8Click() {
+  BuildCorpsList();
+  LoadCorpsPage();
+}
+
+CorpsForm ForcesPage::ReadCorpsForm() const {
+  return {kit::EntryShown(ui_->ComboBox_GroupLeader), kit::EntryShown(ui_->ComboBox_GroupForce),
+          kit::EntryShown(ui_->ComboBox_GroupGuide), kit::EntryShown(ui_->ComboBox_GroupAim)};
 }
 
 }  // namespace kaldur

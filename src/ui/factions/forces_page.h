@@ -1,12 +1,20 @@
 #pragma once
-// The forces and corps page (TabSheet5): forces with their diplomacy, corps with their leaders.
-// So far it holds its person selectors and the colour box, which the reset fills.
+// The forces and corps page (TabSheet5): the forces with their rulers, titles, wandering state,
+// colours and diplomacy, and the corps with their leaders, forces and policies. It builds the
+// corps list that every corps chooser of the other pages shows.
 
 #include <QIcon>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "ui/factions/logic/corps_page.h"
+#include "ui/factions/logic/force_page.h"
 #include "ui/kit/editor_page.h"
+
+class QComboBox;
+class QListWidget;
 
 namespace Ui {
 class ForcesPage;
@@ -22,13 +30,44 @@ class ForcesPage final : public EditorPage {
   ~ForcesPage() override;
 
   void Plug(LoadPipeline& pipeline) override;
+  void LoadPage() override;  // the forces' "撤销修改"
 
   // The colour box starts over: the 51 colours in order, entry 0 ("--") selected, enabled.
   void ResetForceColorBox();
 
+  // Forces.
+  void BuildForceLists();
+  void LoadForcePage();
+  void ListBox_ForceClick();  // also its keys
+  void ListBox_ForceRelationClick();
+  void Button_ForceRelationClick();
+  void Button_AllForceFriendClick();
+  void Button_AllForceAllyClick();
+  void Button1Click();
+  void Btn_MConfirm6Click();
+  void Btn_MCancel6Click();
+
+  // Corps.
+  void BuildCorpsList();
+  void LoadCorpsPage();
+  void ListBox_GroupClick();  // also its keys
+  void ComboBox_GroupGuideChange();
+  void Btn_MConfirm8Click();
+  void Btn_MCancel8Click();
+
  private:
+  factions::ForceForm ReadForceForm() const;
+  void ShowForceForm(const factions::ForceForm& form);
+  void ShowRelationRows();
+  factions::CorpsForm ReadCorpsForm() const;
+  void FillTargetList();
+  // After a change of forces or corps: the lists that show them, on this page and others.
+  void RebuildListsAfterChange();
+
   std::unique_ptr<Ui::ForcesPage> ui_;
-  std::vector<QIcon> swatches_;  // one per colour entry, drawn once
+  std::vector<QIcon> swatches_;         // one per colour entry, drawn once
+  std::vector<std::string> forceRows_;  // the force list's rows without "新建"
+  const LoadPipeline* pipeline_ = nullptr;
 };
 
 }  // namespace kaldur

@@ -61,8 +61,14 @@ void OnDoubleClick(QWidget* label, std::function<void()> onDoubleClick) {
 }
 
 void ReportOutcome(const QWidget* page, DialogService& dialogs, const ConfirmOutcome& outcome) {
-  for (const std::string& message : outcome.Messages) dialogs.ShowMessage(Qt8(message));
-  if (outcome.StoppedAt) Control<QWidget>(page, outcome.StoppedAt->c_str())->setFocus();
+  for (const std::string& message : outcome.Messages) {
+    if (outcome.BoxCaption.empty())
+      dialogs.ShowMessage(Qt8(message));
+    else
+      dialogs.ShowMessageBox(Qt8(message), Qt8(outcome.BoxCaption));
+  }
+  if (outcome.StoppedAt && !outcome.StoppedAt->empty())
+    Control<QWidget>(page, outcome.StoppedAt->c_str())->setFocus();
 }
 
 }  // namespace kaldur::kit

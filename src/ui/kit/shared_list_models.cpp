@@ -31,9 +31,6 @@ void SharedListModels::SetFieldArmies(std::vector<int> leaders,
 
 void PlugSharedListBuilders(LoadPipeline& pipeline, const GameState& game,
                             const PersonSelectorModels& selectors, SharedListModels& lists) {
-  pipeline.BuildCorpsList = [&] {
-    lists.SetCorpsRows(CorpsRowTexts(game, PlainNameTexts(selectors)));
-  };
   pipeline.BuildFieldArmyList = [&] {
     lists.SetFieldArmies(FieldArmyLeadersOf(game), PlainNameTexts(selectors));
   };

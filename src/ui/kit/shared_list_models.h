@@ -32,8 +32,8 @@ class SharedListModels {
   QStringListModel locations_;
 };
 
-// Builds both lists from the state as the pipeline's BuildCorpsList and BuildFieldArmyList
-// steps, until the forces and armies pages provide those steps themselves.
+// Builds the field-army list from the state as the pipeline's BuildFieldArmyList step, until the
+// armies page provides that step itself.
 void PlugSharedListBuilders(LoadPipeline& pipeline, const GameState& game,
                             const PersonSelectorModels& selectors, SharedListModels& lists);
 

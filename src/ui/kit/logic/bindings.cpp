@@ -13,6 +13,11 @@ namespace {
 
 constexpr int kLastLocationValue = kCityCount + kPersonCount - 1;  // 881
 
+// "None" in a field: every bit of its width set (255 in a byte, 0xFFFF in two).
+uint32_t NoneValue(const FieldRef& field) {
+  return static_cast<uint32_t>((uint64_t{1} << (8 * field.ElementBytes)) - 1);
+}
+
 int CorpsEntryCount(const GameState& state) {
   int count = 1;  // "无"
   for (int c = 0; c < kCorpsCount; ++c) count += CorpsExists(state, c);
@@ -46,8 +51,8 @@ int EntryOf(const ComboField& combo, const GameState& state, FieldArmyLeaders le
       return v < static_cast<uint32_t>(combo.LastEntry) ? static_cast<int>(v) : combo.LastEntry;
     case EntryMap::Exact:
       return v < combo.Entries.size() ? static_cast<int>(v) : -1;
-    case EntryMap::TroopType:
-      return v < kTroopTypeEntries.size() - 1 ? static_cast<int>(v) + 1 : 0;
+    case EntryMap::NoneFirst:
+      return v + 1 < combo.Entries.size() ? static_cast<int>(v) + 1 : 0;
     case EntryMap::Corps: {
       if (v >= kCorpsCount) return 0;
       const int entry = 1 + CorpsRowOf(state, static_cast<int>(v));
@@ -67,8 +72,8 @@ std::optional<uint32_t> ValueOf(const ComboField& combo, const GameState& state,
       return entry;
     case EntryMap::Exact:
       return entry;
-    case EntryMap::TroopType:
-      return entry == 0 ? uint32_t{255} : static_cast<uint32_t>(entry - 1);
+    case EntryMap::NoneFirst:
+      return entry == 0 ? NoneValue(combo.Field) : static_cast<uint32_t>(entry - 1);
     case EntryMap::Corps: {
       if (entry == 0) return kNoSlot;
       const int slot = CorpsAtRow(state, entry - 1);

@@ -25,9 +25,10 @@ enum class EntryMap {
               // except that LastEntry stores LastStores when that is given
   Exact,      // v within the entries shows as entry v, a larger value leaves the box blank; entry k
               // stores k
-  TroopType,  // v 0..13 shows as entry v+1, any other value as entry 0; entry 0 stores 255
-  Corps,      // a corps slot shows as 1 + its row in the corps list, no corps as entry 0 "无"
-  Location,   // cities, then the field armies by leader, then "未知" (which stores nothing)
+  NoneFirst,  // entry 0 is "无": v below the entry count - 1 shows as entry v+1, any other value as
+              // entry 0; entry 0 stores "none" (every bit set), entry k stores k-1
+  Corps,     // a corps slot shows as 1 + its row in the corps list, no corps as entry 0 "无"
+  Location,  // cities, then the field armies by leader, then "未知" (which stores nothing)
 };
 
 // When several records are edited: Mapped goes blank when some member would show another entry;

@@ -1,7 +1,7 @@
 #pragma once
-// Lists that one pipeline step builds and several pages read: the corps rows (`BuildCorpsList`)
-// and the field armies (`BuildFieldArmyList`). Their texts are kept here once; the widget layer
-// shows them through shared list models.
+// Lists that one pipeline step builds and several pages read: the corps rows (`BuildCorpsList`,
+// on the forces page) and the field armies (`BuildFieldArmyList`). Their texts are kept here once;
+// the widget layer shows them through shared list models.
 
 #include <span>
 #include <string>
@@ -18,12 +18,6 @@ struct SharedListTexts {
   // 50 cities.
   std::vector<int> FieldArmyLeaders;
 };
-
-// A corps row: the ruler's name then "=1=" for a force's first corps, else the ruler's name,
-// "=", the corps' number in its force, "=" and its leader's name. `plainNames` is the plain
-// person-name list (833 entries).
-std::vector<std::string> CorpsRowTexts(const GameState& state,
-                                       std::span<const std::string> plainNames);
 
 // Every person who leads a field army (the army's `Leader` is the person), in person order.
 std::vector<int> FieldArmyLeadersOf(const GameState& state);

@@ -106,7 +106,7 @@ const ComboField& TroopTypeCombo() {
   static const ComboField combo{"ComboBox_Bingzhong",
                                 "兵种",
                                 KALDUR_FIELD(PrivateTroop, TroopType),
-                                EntryMap::TroopType,
+                                EntryMap::NoneFirst,
                                 0,
                                 std::nullopt,
                                 BlankRule::Mapped,
