@@ -42,6 +42,17 @@ void BM_OpenDemoSaveShownWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenDemoSaveShownWindow)->Unit(benchmark::kMillisecond);
 
+// The forces page's two list steps on the demo save, widgets and the shared corps list included.
+void BM_BuildForceAndCorpsLists(benchmark::State& state) {
+  kaldur::TForm_Main window(Rosters());
+  window.OpenFile(kDemoSave);
+  for (auto _ : state) {
+    window.Pipeline().BuildForceLists();
+    window.Pipeline().BuildCorpsList();
+  }
+}
+BENCHMARK(BM_BuildForceAndCorpsLists)->Unit(benchmark::kMicrosecond);
+
 void BM_RefreshNewPersonNames(benchmark::State& state) {
   kaldur::PersonSelectorModels models(Rosters());
   kaldur::GameState game;

@@ -41,7 +41,8 @@ TargetList FillTargetList(const GameState& state, int row, int policyEntry,
   return list;
 }
 
-kit::ConfirmOutcome ConfirmCorpsPage(GameState& state, const CorpsForm& form, std::optional<int> row) {
+kit::ConfirmOutcome ConfirmCorpsPage(GameState& state, const CorpsForm& form,
+                                     std::optional<int> row) {
   kit::ConfirmOutcome outcome;
   if (!row) {
     outcome.Refuse(kChooseCorps);

@@ -32,7 +32,8 @@ TargetList FillTargetList(const GameState& state, int row, int policyEntry,
                           std::span<const std::string> forceRows);
 
 // "确认修改" with the row selected in the corps list (none when nothing is selected).
-kit::ConfirmOutcome ConfirmCorpsPage(GameState& state, const CorpsForm& form, std::optional<int> row);
+kit::ConfirmOutcome ConfirmCorpsPage(GameState& state, const CorpsForm& form,
+                                     std::optional<int> row);
 
 inline constexpr const char* kCannotDeleteFirstCorps = "不能删除";
 inline constexpr const char* kCannotDeleteFirstCorpsCaption = "删除第一军团请直接删除势力";

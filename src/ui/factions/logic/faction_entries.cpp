@@ -1,6 +1,5 @@
 #include "ui/factions/logic/faction_entries.h"
 
-
 namespace kaldur::factions {
 
 namespace {
@@ -18,9 +17,10 @@ enum PolicyEntry { kRegions = 1, kProvinces = 2, kCities = 3, kForces = 4, kRest
 const std::array<const char*, 9> kTitleEntries{"无",     "皇帝",   "王",   "公",    "丞相",
                                                "大将军", "中郎将", "州牧", "州刺史"};
 const std::array<const char*, 43> kStateNameEntries{
-    "无",   "魏", "吴", "蜀", "晋", "成", "黄巾", "汉", "夏", "商", "周", "秦", "新", "燕", "赵",
-    "齐",   "纪", "鲁", "曹", "薛", "徐", "宋",   "陈", "苏", "韩", "卫", "郑", "许", "虞", "梁",
-    "凉",   "蔡", "唐", "邓", "申", "随", "楚",   "越", "乌丸", "羌", "山越", "南蛮", "倭"};
+    "无", "魏", "吴", "蜀", "晋", "成",   "黄巾", "汉",   "夏",   "商", "周",
+    "秦", "新", "燕", "赵", "齐", "纪",   "鲁",   "曹",   "薛",   "徐", "宋",
+    "陈", "苏", "韩", "卫", "郑", "许",   "虞",   "梁",   "凉",   "蔡", "唐",
+    "邓", "申", "随", "楚", "越", "乌丸", "羌",   "山越", "南蛮", "倭"};
 const std::array<const char*, 2> kWanderingEntries{"否", "是"};
 const std::array<const char*, 51> kOutCastCityEntries = [] {
   std::array<const char*, 51> entries{kit::kUnknownEntry};
@@ -37,12 +37,17 @@ const std::array<const char*, 6> kRegionGroupEntries{"河北", "中原", "西北
 
 std::vector<std::string> TargetEntries(int policyEntry, std::span<const std::string> forceRows) {
   switch (policyEntry) {
-    case kRegions: return Texts(kRegionGroupEntries);
-    case kProvinces: return Texts(kProvinceEntries);
+    case kRegions:
+      return Texts(kRegionGroupEntries);
+    case kProvinces:
+      return Texts(kProvinceEntries);
     case kCities:
-    case kRestart: return Texts(kit::kCityNames);
-    case kForces: return {forceRows.begin(), forceRows.end()};
-    default: return {};
+    case kRestart:
+      return Texts(kit::kCityNames);
+    case kForces:
+      return {forceRows.begin(), forceRows.end()};
+    default:
+      return {};
   }
 }
 

@@ -51,7 +51,8 @@ std::string NameOf(std::span<const std::string> plainNames, int person) {
                                                                              : kit::kNoneEntry;
 }
 
-std::string RulerNameOfCorps(const GameState& state, int first, std::span<const std::string> plainNames) {
+std::string RulerNameOfCorps(const GameState& state, int first,
+                             std::span<const std::string> plainNames) {
   return first < 0 ? kNoRulerName : NameOf(plainNames, state.Corps.Leader[first]);
 }
 
@@ -182,14 +183,16 @@ std::string RulerName(const GameState& state, int force, std::span<const std::st
   return RulerNameOfCorps(state, FirstCorpsOf(state, force), plainNames);
 }
 
-std::vector<std::string> ForceRows(const GameState& state, std::span<const std::string> plainNames) {
+std::vector<std::string> ForceRows(const GameState& state,
+                                   std::span<const std::string> plainNames) {
   std::vector<std::string> rows;
   for (int s = 0; s < kForceCount; ++s)
     if (ForceExists(state, s)) rows.push_back(RulerName(state, s, plainNames));
   return rows;
 }
 
-std::vector<std::string> CorpsRows(const GameState& state, std::span<const std::string> plainNames) {
+std::vector<std::string> CorpsRows(const GameState& state,
+                                   std::span<const std::string> plainNames) {
   std::vector<std::string> rows;
   for (int c = 0; c < kCorpsCount; ++c) {
     if (!CorpsExists(state, c)) continue;

@@ -18,27 +18,47 @@ using kit::EntryMap;
 // The force's own fields (record: the force slot) and the ruler's field-army row (record: the
 // ruler), in storing order.
 const ComboField& TitleCombo() {
-  static const ComboField combo{"ComboBox_ForceDegree", "官位", KALDUR_FIELD(Force, Title),
-                                EntryMap::NoneFirst,    0,      std::nullopt,
-                                kit::BlankRule::Mapped, kTitleEntries};
+  static const ComboField combo{"ComboBox_ForceDegree",
+                                "官位",
+                                KALDUR_FIELD(Force, Title),
+                                EntryMap::NoneFirst,
+                                0,
+                                std::nullopt,
+                                kit::BlankRule::Mapped,
+                                kTitleEntries};
   return combo;
 }
 const ComboField& StateNameCombo() {
-  static const ComboField combo{"ComboBox_ForceName", "国号", KALDUR_FIELD(Force, StateName),
-                                EntryMap::NoneFirst,  0,      std::nullopt,
-                                kit::BlankRule::Mapped, kStateNameEntries};
+  static const ComboField combo{"ComboBox_ForceName",
+                                "国号",
+                                KALDUR_FIELD(Force, StateName),
+                                EntryMap::NoneFirst,
+                                0,
+                                std::nullopt,
+                                kit::BlankRule::Mapped,
+                                kStateNameEntries};
   return combo;
 }
 const ComboField& WanderingCombo() {
-  static const ComboField combo{"ComboBox_ForceOutCast", "放浪", KALDUR_FIELD(Force, Wandering),
-                                EntryMap::Exact,         0,      std::nullopt,
-                                kit::BlankRule::Mapped,  kWanderingEntries};
+  static const ComboField combo{"ComboBox_ForceOutCast",
+                                "放浪",
+                                KALDUR_FIELD(Force, Wandering),
+                                EntryMap::Exact,
+                                0,
+                                std::nullopt,
+                                kit::BlankRule::Mapped,
+                                kWanderingEntries};
   return combo;
 }
 const ComboField& CityCombo() {
-  static const ComboField combo{"ComboBox_OutCastCity", "城市", KALDUR_FIELD(FieldArmy, City),
-                                EntryMap::NoneFirst,    0,      std::nullopt,
-                                kit::BlankRule::Mapped, kOutCastCityEntries};
+  static const ComboField combo{"ComboBox_OutCastCity",
+                                "城市",
+                                KALDUR_FIELD(FieldArmy, City),
+                                EntryMap::NoneFirst,
+                                0,
+                                std::nullopt,
+                                kit::BlankRule::Mapped,
+                                kOutCastCityEntries};
   return combo;
 }
 const EditField& MoneyEdit() {
@@ -53,7 +73,6 @@ const EditField& FoodEdit() {
 constexpr int kNoEntry = -1;
 constexpr int kNoneColour = 0;  // "--"
 constexpr int kNoPersonEntry = kPersonCount;
-
 
 // The force at a row, or none for the "新建" row and beyond.
 std::optional<int> ForceAt(const GameState& state, int row) {
@@ -78,14 +97,15 @@ bool ColourInUse(const GameState& state, int c) {
 // Where a slot's force is after slots a and b were exchanged.
 int AfterSwap(int slot, int a, int b) { return slot == a ? b : slot == b ? a : slot; }
 
-void StoreField(const ComboField& combo, const std::optional<int>& entry, GameState& state, int record) {
+void StoreField(const ComboField& combo, const std::optional<int>& entry, GameState& state,
+                int record) {
   kit::StoreCombo(combo, entry, state, {}, std::vector<int>{record});
 }
 
 // The ruler's field-army row. A force that stops wandering frees it; a wandering one has its
 // ruler lead it. A new force's ruler keeps his row unless the force wanders.
-bool StoreWanderingRow(GameState& state, const ForceForm& form, int k, bool wasWandering, bool created,
-                       kit::ConfirmOutcome& outcome) {
+bool StoreWanderingRow(GameState& state, const ForceForm& form, int k, bool wasWandering,
+                       bool created, kit::ConfirmOutcome& outcome) {
   const bool wanders = form.Wandering == 1;
   if (created && !wanders) return true;
   if (wanders) {
@@ -135,8 +155,8 @@ ForceForm LoadForceForm(const GameState& state, int row) {
   return form;
 }
 
-std::vector<std::string> RelationRows(const GameState& state, std::span<const std::string> forceRows,
-                                      int row) {
+std::vector<std::string> RelationRows(const GameState& state,
+                                      std::span<const std::string> forceRows, int row) {
   std::vector<std::string> rows;
   const auto s = ForceAt(state, row);
   for (int p = 0; p < static_cast<int>(forceRows.size()); ++p) {
@@ -153,8 +173,8 @@ std::optional<RelationShown> ShowRelation(const GameState& state, int row, int r
   return RelationShown{std::to_string(state.Force.Relation[*s][*t]), IsAllied(state, *s, *t)};
 }
 
-kit::ConfirmOutcome StoreRelation(GameState& state, int row, int relationRow, const std::string& value,
-                                  bool allied) {
+kit::ConfirmOutcome StoreRelation(GameState& state, int row, int relationRow,
+                                  const std::string& value, bool allied) {
   kit::ConfirmOutcome outcome;
   const auto s = ForceAt(state, row);
   const auto t = ForceAt(state, relationRow);
@@ -176,7 +196,8 @@ void AllyWithEveryoneAt(GameState& state, int row) {
   if (const auto s = ForceAt(state, row)) AllyWithEveryone(state, *s);
 }
 
-kit::ConfirmOutcome ExchangeColours(GameState& state, std::optional<int> first, std::optional<int> second) {
+kit::ConfirmOutcome ExchangeColours(GameState& state, std::optional<int> first,
+                                    std::optional<int> second) {
   kit::ConfirmOutcome outcome;
   const int a = first ? ForceAtRow(state, *first) : kForceCount;
   const int b = second ? ForceAtRow(state, *second) : kForceCount;

@@ -31,8 +31,8 @@ ForceForm LoadForceForm(const GameState& state, int row);
 
 // The relation list for the force at `row`: one row per existing force, its name from
 // `forceRows`, then "(value)" and "=同盟=" for an ally; names alone on the "新建" row.
-std::vector<std::string> RelationRows(const GameState& state, std::span<const std::string> forceRows,
-                                      int row);
+std::vector<std::string> RelationRows(const GameState& state,
+                                      std::span<const std::string> forceRows, int row);
 
 // Choosing relation row `relationRow`: the value and alliance the edit box and check box show;
 // nothing when either row names no force.
@@ -51,7 +51,8 @@ void FillRelationsAt(GameState& state, int row);
 void AllyWithEveryoneAt(GameState& state, int row);
 
 // "<--交换颜色-->" with the entries of the two exchange boxes.
-kit::ConfirmOutcome ExchangeColours(GameState& state, std::optional<int> first, std::optional<int> second);
+kit::ConfirmOutcome ExchangeColours(GameState& state, std::optional<int> first,
+                                    std::optional<int> second);
 
 // "确认修改" on the force at `row`.
 kit::ConfirmOutcome ConfirmForcePage(GameState& state, const ForceForm& form, int row);
