@@ -68,7 +68,6 @@ TForm_Main::TForm_Main(const PersonRosters& rosters, std::unique_ptr<DialogServi
       dropDownStyle_(kit::MakeDropDownLengthStyle()) {
   ui_->setupUi(this);
   pipeline_.RefreshNewPersonNames = [this] { RefreshNewPersonNames(game_, selectors_); };
-  kit::PlugSharedListBuilders(pipeline_, game_, selectors_, lists_);
   CreatePages();
   AttachPersonSelectors();
   kit::KeepDropDownLengths(this, dropDownStyle_.get());

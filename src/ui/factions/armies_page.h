@@ -1,10 +1,19 @@
 #pragma once
-// The armies page (TabSheet8): city garrisons, field armies and their units.
-// So far it holds only its person selectors; its lists and load action are still to come.
+// The armies page (TabSheet8): the cities and field armies, the units of the chosen one, one
+// unit and one field army at a time, attaching free units, changing or dissolving a field
+// army's leadership, and the six reinforcement presets. It builds the field-army list that the
+// person editor's location box shows too.
 
 #include <memory>
+#include <vector>
 
+#include "ui/factions/logic/army_page.h"
 #include "ui/kit/editor_page.h"
+#include "ui/kit/report_list.h"
+
+class QCheckBox;
+class QItemSelection;
+class QLineEdit;
 
 namespace Ui {
 class ArmiesPage;
@@ -19,8 +28,42 @@ class ArmiesPage final : public EditorPage {
   explicit ArmiesPage(PageContext& context, QWidget* parent = nullptr);
   ~ArmiesPage() override;
 
+  void Plug(LoadPipeline& pipeline) override;
+  void LoadPage() override;  // "撤销修改": LoadFieldArmyPage, LoadUnitPage
+
+  void BuildFieldArmyList();
+  void BuildUnitList();
+  void LoadFieldArmyPage();
+  void LoadUnitPage();
+  void Btn_MConfirm5Click();
+  void CB_ABAllClick(bool checked);
+  void Btn_SuperArmyClick();
+  void Btn_CityArmyNClick();
+  void Btn_CityArmySClick();
+  void Btn_CityArmyANClick();
+  void Btn_CityArmyASClick();
+  void Btn_SuperOutCastClick();
+
  private:
+  void ListView_ArmyCitySelectItem(const QItemSelection& selected);
+  void ListView_ArmyOutCastSelectItem(const QItemSelection& selected);
+  void ListView_ArmySelectItem(const QItemSelection& selected);
+  void Garrison(factions::GarrisonPreset preset, int city);
+  bool SelectedUnitIsNewRow() const;
+  std::vector<std::string> PlainNames() const;
+  factions::UnitForm ReadUnitForm() const;
+  factions::FieldArmyForm ReadFieldArmyForm() const;
+
   std::unique_ptr<Ui::ArmiesPage> ui_;
+  kit::ReportTableModel fieldArmies_;
+  kit::ReportTableModel units_;
+  kit::ReportList* cityList_;
+  kit::ReportList* fieldArmyList_;
+  kit::ReportList* unitList_;
+  std::vector<QLineEdit*> armyEdits_;
+  std::vector<QLineEdit*> unitEdits_;
+  std::vector<QCheckBox*> weapons_;
+  factions::TroopDice dice_;
 };
 
 }  // namespace kaldur

@@ -1,14 +1,147 @@
 #include "ui/factions/cities_page.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+#include "model/editor_state.h"
+#include "ui/factions/logic/faction_entries.h"
+#include "ui/kit/controls.h"
 #include "ui_page_cities.h"
 
 namespace kaldur {
 
+using namespace factions;
+using kit::Qt8;
+using kit::Utf8;
+
+namespace {
+
+constexpr int kDefaultColumnWidth = 50;
+
+SortKey& CitySort(EditorState& editor) {
+  return editor.SortState[static_cast<int>(SortedList::City)];
+}
+
+void Fill(QComboBox* box, const std::vector<std::string>& entries) {
+  box->clear();
+  for (const std::string& entry : entries) box->addItem(Qt8(entry));
+}
+
+void Fill(QComboBox* box, kit::EntryList entries) {
+  box->clear();
+  for (const char* entry : entries) box->addItem(QString::fromUtf8(entry));
+}
+
+}  // namespace
+
 CitiesPage::CitiesPage(PageContext& context, QWidget* parent)
-    : EditorPage(context, kit::PageId::Cities, parent), ui_(std::make_unique<Ui::CitiesPage>()) {
+    : EditorPage(context, kit::PageId::Cities, parent),
+      ui_(std::make_unique<Ui::CitiesPage>()),
+      model_(CityColumns(), this) {
   ui_->setupUi(this);
+  list_ = new kit::ReportList(ui_->ListView_City, model_, CitySort(context_.Editor),
+                              kDefaultColumnWidth);
+  edits_ = kit::Controls<QLineEdit>(this, CityEdits());
+  Fill(ui_->ComboBox_CityGui, kDirectiveEntries);
+  Fill(ui_->ComboBox_CityAim, kTargetCityEntries);
+  ui_->ComboBox_CityGroup->setModel(&context_.Lists.CorpsChoices());
+
+  connect(ui_->ListView_City->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this](const QItemSelection& selected) {
+            if (!selected.isEmpty()) ListView_CitySelectItem();
+          });
+  connect(ui_->Btn_MConfirm4, &QPushButton::clicked, this, &CitiesPage::Btn_MConfirm4Click);
+  connect(ui_->Btn_MCancel4, &QPushButton::clicked, this, &CitiesPage::LoadPage);
+  connect(ui_->Button_BestCity, &QPushButton::clicked, this, &CitiesPage::Button_BestCityClick);
+  connect(ui_->Btn_AllBestCity, &QPushButton::clicked, this, &CitiesPage::Btn_AllBestCityClick);
+  connect(ui_->Btn_SelMayor, &QPushButton::clicked, this, &CitiesPage::Btn_SelMayorClick);
+  connect(ui_->Button3, &QPushButton::clicked, this, &CitiesPage::Button3Click);
 }
 
 CitiesPage::~CitiesPage() = default;
+
+void CitiesPage::Plug(LoadPipeline& pipeline) {
+  pipeline.BuildCityLists = [this] { BuildCityLists(); };
+  pipeline.SelectFirstCity = [this] { list_->SelectRecord(context_.Editor.CurrentCity); };
+  pipeline.LoadCityPage = [this] { LoadPage(); };
+}
+
+factions::CityListSources CitiesPage::Sources() const {
+  return {context_.Lists.Texts().CorpsRows, plainNames_};
+}
+
+void CitiesPage::BuildCityLists() {
+  plainNames_ = PlainNameTexts(context_.Selectors);
+  list_->Rebuild(CityRows(context_.Game, Sources()));
+  context_.Lists.ArmyCities().Rebuild(
+      kit::ArmyCityRows(context_.Game, context_.Lists.Texts().CorpsRows, plainNames_));
+}
+
+void CitiesPage::LoadPage() { ShowForm(LoadCityForm(context_.Game, context_.Editor.CurrentCity)); }
+
+void CitiesPage::ListView_CitySelectItem() {
+  const auto city = list_->SelectedRecord();
+  if (!city) return;
+  context_.Editor.CurrentCity = *city;
+  LoadPage();
+}
+
+void CitiesPage::Btn_MConfirm4Click() {
+  const int city = context_.Editor.CurrentCity;
+  const kit::ConfirmOutcome outcome = ConfirmCityPage(context_.Game, ReadForm(), city);
+  context_.MarkModified();
+  // The row shows what is stored now, whatever was typed.
+  model_.ReplaceRow(city, CityRow(context_.Game, Sources(), city));
+  kit::ReportOutcome(this, context_.Dialogs, outcome);
+}
+
+void CitiesPage::Button_BestCityClick() {
+  CityForm form = ReadForm();
+  FillBestCity(form);
+  ShowForm(form);
+}
+
+void CitiesPage::Btn_AllBestCityClick() {
+  if (context_.Editor.Kind == FileKind::None) return;
+  CityForm form = ReadForm();
+  MakeEveryCityBest(context_.Game, form);
+  ShowForm(form);
+  context_.MarkModified();
+}
+
+void CitiesPage::Btn_SelMayorClick() {
+  if (context_.Editor.Kind == FileKind::None) return;
+  PickGovernors(context_.Game, context_.Editor.Kind);
+  context_.MarkModified();
+  BuildCityLists();
+}
+
+void CitiesPage::Button3Click() {
+  context_.Links.Open(kit::PageId::Armies, context_.Editor.CurrentCity);
+}
+
+CityForm CitiesPage::ReadForm() const {
+  CityForm form;
+  form.Corps = kit::EntryShown(ui_->ComboBox_CityGroup);
+  form.Governor = kit::EntryShown(ui_->ComboBox_CityMayor);
+  form.Size = kit::EntryShown(ui_->ComboBox_CitySize);
+  for (int i = 0; i < kCityEditCount; ++i) form.Edits[i] = Utf8(edits_[i]->text());
+  form.Directive = kit::EntryShown(ui_->ComboBox_CityGui);
+  form.Target = kit::EntryShown(ui_->ComboBox_CityAim);
+  return form;
+}
+
+void CitiesPage::ShowForm(const CityForm& form) {
+  // The size box lists a stored size past the four names as an entry of its own.
+  Fill(ui_->ComboBox_CitySize, SizeEntries(context_.Game, context_.Editor.CurrentCity));
+  kit::ShowEntry(ui_->ComboBox_CityGroup, form.Corps);
+  kit::ShowEntry(ui_->ComboBox_CityMayor, form.Governor);
+  kit::ShowEntry(ui_->ComboBox_CitySize, form.Size);
+  for (int i = 0; i < kCityEditCount; ++i) edits_[i]->setText(Qt8(form.Edits[i]));
+  kit::ShowEntry(ui_->ComboBox_CityGui, form.Directive);
+  kit::ShowEntry(ui_->ComboBox_CityAim, form.Target);
+}
 
 }  // namespace kaldur

@@ -1,10 +1,16 @@
 #pragma once
-// The cities page (TabSheet4): the cities, their governors and development.
-// So far it holds only its person selectors; its lists and load action are still to come.
+// The cities page (TabSheet4): the city list, one city's size, owner, governor, development and
+// goals, the development commands, the automatic choice of governors and the way to the city's
+// garrison on the armies page. Its list step also fills the armies page's city list.
 
 #include <memory>
+#include <vector>
 
+#include "ui/factions/logic/city_page.h"
 #include "ui/kit/editor_page.h"
+#include "ui/kit/report_list.h"
+
+class QLineEdit;
 
 namespace Ui {
 class CitiesPage;
@@ -19,8 +25,27 @@ class CitiesPage final : public EditorPage {
   explicit CitiesPage(PageContext& context, QWidget* parent = nullptr);
   ~CitiesPage() override;
 
+  void Plug(LoadPipeline& pipeline) override;
+  void LoadPage() override;  // LoadCityPage; also "撤销修改"
+
+  void BuildCityLists();
+  void ListView_CitySelectItem();
+  void Btn_MConfirm4Click();
+  void Button_BestCityClick();
+  void Btn_AllBestCityClick();
+  void Btn_SelMayorClick();
+  void Button3Click();
+
  private:
+  factions::CityListSources Sources() const;
+  factions::CityForm ReadForm() const;
+  void ShowForm(const factions::CityForm& form);
+
   std::unique_ptr<Ui::CitiesPage> ui_;
+  kit::ReportTableModel model_;
+  kit::ReportList* list_;
+  std::vector<QLineEdit*> edits_;        // in the order of CityEdits()
+  std::vector<std::string> plainNames_;  // as the last list build took them
 };
 
 }  // namespace kaldur

@@ -8,4 +8,9 @@ void PageLinks::DeliverPick(const FinishedPick& pick) const {
     receiver->second(pick.Person);
 }
 
+void PageLinks::Open(PageId page, int record) const {
+  if (const auto opener = openers_.find(page); opener != openers_.end()) opener->second(record);
+  ShowPage(page);
+}
+
 }  // namespace kaldur::kit

@@ -33,6 +33,13 @@ class PageLinks {
   void ShowPage(PageId page) const { show_(page); }
   void LoadPage(PageId page) const { load_(page); }
 
+  // A page that can be opened on one of its records registers how; `Open` does that, then brings
+  // the page to the front.
+  void SetOpener(PageId page, std::function<void(int record)> open) {
+    openers_[page] = std::move(open);
+  }
+  void Open(PageId page, int record) const;
+
   // The page that owns a pick's selector registers what receiving a person does.
   void SetPickReceiver(PersonPickMode code, PickReceiver receive) {
     receivers_[code] = std::move(receive);
@@ -48,6 +55,7 @@ class PageLinks {
   PageCall show_;
   PageCall load_;
   std::map<PersonPickMode, PickReceiver> receivers_;
+  std::map<PageId, std::function<void(int)>> openers_;
   PersonSelection* persons_ = nullptr;
 };
 

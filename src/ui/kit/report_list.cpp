@@ -5,10 +5,11 @@
 
 namespace kaldur::kit {
 
-ReportList::ReportList(QTableView* view, ReportColumns columns, SortKey& sort,
+ReportList::ReportList(QTableView* view, ReportTableModel& model, SortKey& sort,
                        int defaultColumnWidth)
-    : QObject(view), view_(view), model_(columns, this), sort_(sort) {
+    : QObject(view), view_(view), model_(model), sort_(sort) {
   view_->setModel(&model_);
+  const ReportColumns columns = model_.Columns();
   QHeaderView* header = view_->horizontalHeader();
   header->setDefaultSectionSize(defaultColumnWidth);
   for (int column = 0; column < static_cast<int>(columns.size()); ++column)
@@ -16,11 +17,28 @@ ReportList::ReportList(QTableView* view, ReportColumns columns, SortKey& sort,
   header->setSectionsClickable(true);
   view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 4);
   connect(header, &QHeaderView::sectionClicked, this, &ReportList::ColumnClick);
+  // A rebuilt list is back in record order, whoever rebuilt it.
+  connect(&model_, &QAbstractItemModel::modelReset, this,
+          [this] { view_->horizontalHeader()->setSortIndicatorShown(false); });
 }
 
-void ReportList::Rebuild(std::vector<ReportRow> rows) {
-  model_.Rebuild(std::move(rows));
-  view_->horizontalHeader()->setSortIndicatorShown(false);  // back in record order
+void ReportList::Rebuild(std::vector<ReportRow> rows) { model_.Rebuild(std::move(rows)); }
+
+std::optional<int> ReportList::SelectedRecord() const {
+  const QModelIndexList rows = view_->selectionModel()->selectedRows();
+  if (rows.isEmpty()) return std::nullopt;
+  return model_.RecordAt(rows.front().row());
+}
+
+bool ReportList::SelectRecord(int record) {
+  const int row = model_.RowOf(record);
+  if (row < 0) return false;
+  const QModelIndex index = model_.index(row, 0);
+  view_->selectionModel()->select(index,
+                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  view_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+  view_->scrollTo(index);
+  return true;
 }
 
 void ReportList::ColumnClick(int column) {

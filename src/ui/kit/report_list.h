@@ -3,6 +3,7 @@
 // header click that sorts it by the list's sort state in EditorState.
 
 #include <QObject>
+#include <optional>
 #include <vector>
 
 #include "model/editor_state.h"
@@ -16,11 +17,16 @@ class ReportList final : public QObject {
   Q_OBJECT
 
  public:
-  // `sort` is the list's entry of EditorState::SortState; it outlives the list.
-  ReportList(QTableView* view, ReportColumns columns, SortKey& sort, int defaultColumnWidth);
+  // `sort` is the list's entry of EditorState::SortState; it and `model` (which may be a list
+  // another page fills) outlive the list.
+  ReportList(QTableView* view, ReportTableModel& model, SortKey& sort, int defaultColumnWidth);
 
   ReportTableModel& Model() { return model_; }
   const ReportTableModel& Model() const { return model_; }
+  // The record of the first selected row, if a row is selected.
+  std::optional<int> SelectedRecord() const;
+  // Selects the row of `record` and no other, and shows it; false when it has no row.
+  bool SelectRecord(int record);
 
   // New rows in record order; the header shows no sort arrow until the next click.
   void Rebuild(std::vector<ReportRow> rows);
@@ -29,7 +35,7 @@ class ReportList final : public QObject {
 
  private:
   QTableView* view_;
-  ReportTableModel model_;
+  ReportTableModel& model_;
   SortKey& sort_;
 };
 

@@ -31,6 +31,40 @@ void ReportTableModel::Sort(SortKey key) {
   emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
+bool ReportTableModel::ReplaceRow(int record, ReportRow row) {
+  const int shown = RowOf(record);
+  if (shown < 0) return false;
+  rows_[order_[shown]] = std::move(row);
+  emit dataChanged(index(shown, 0), index(shown, columnCount() - 1), {Qt::DisplayRole});
+  return true;
+}
+
+void ReportTableModel::AppendRow(ReportRow row) {
+  const int at = rowCount();
+  beginInsertRows({}, at, at);
+  rows_.push_back(std::move(row));
+  order_.push_back(static_cast<int>(rows_.size()) - 1);
+  endInsertRows();
+}
+
+bool ReportTableModel::RemoveRecord(int record) {
+  const int shown = RowOf(record);
+  if (shown < 0) return false;
+  beginRemoveRows({}, shown, shown);
+  const int removed = order_[shown];
+  rows_.erase(rows_.begin() + removed);
+  order_.erase(order_.begin() + shown);
+  for (int& index : order_)
+    if (index > removed) --index;
+  endRemoveRows();
+  return true;
+}
+
+const ReportRow* ReportTableModel::Row(int record) const {
+  const int shown = RowOf(record);
+  return shown < 0 ? nullptr : &rows_[order_[shown]];
+}
+
 int ReportTableModel::RowOf(int record) const {
   for (std::size_t row = 0; row < order_.size(); ++row)
     if (rows_[order_[row]].Record == record) return static_cast<int>(row);

@@ -19,6 +19,14 @@ class ReportTableModel final : public QAbstractTableModel {
   void Rebuild(std::vector<ReportRow> rows);
   // Puts the rows in the order of the sort column and direction.
   void Sort(SortKey key);
+  // Replaces the row of `record` where it stands (the new row may be another record's); false
+  // when the record has no row.
+  bool ReplaceRow(int record, ReportRow row);
+  // A row after the others, and the row of a record taken out.
+  void AppendRow(ReportRow row);
+  bool RemoveRecord(int record);
+  // The row of a record, or none.
+  const ReportRow* Row(int record) const;
 
   ReportColumns Columns() const { return columns_; }
   int RecordAt(int row) const { return rows_[order_[row]].Record; }

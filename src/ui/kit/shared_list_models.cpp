@@ -29,11 +29,4 @@ void SharedListModels::SetFieldArmies(std::vector<int> leaders,
   locations_.setStringList(ToQt(LocationEntries(texts_.FieldArmyLeaders, plainNames)));
 }
 
-void PlugSharedListBuilders(LoadPipeline& pipeline, const GameState& game,
-                            const PersonSelectorModels& selectors, SharedListModels& lists) {
-  pipeline.BuildFieldArmyList = [&] {
-    lists.SetFieldArmies(FieldArmyLeadersOf(game), PlainNameTexts(selectors));
-  };
-}
-
 }  // namespace kaldur::kit

@@ -12,6 +12,7 @@
 #include "ui/core/load_pipeline.h"
 #include "ui/core/person_selectors.h"
 #include "ui/kit/logic/shared_lists.h"
+#include "ui/kit/report_table_model.h"
 
 namespace kaldur::kit {
 
@@ -23,6 +24,9 @@ class SharedListModels {
   // The 50 cities, one entry per field army, then "未知".
   QStringListModel& Locations() { return locations_; }
 
+  // The armies page's city list, filled with the cities page's lists.
+  ReportTableModel& ArmyCities() { return armyCities_; }
+
   void SetCorpsRows(std::vector<std::string> rows);
   void SetFieldArmies(std::vector<int> leaders, std::span<const std::string> plainNames);
 
@@ -30,11 +34,7 @@ class SharedListModels {
   SharedListTexts texts_;
   QStringListModel corpsChoices_;
   QStringListModel locations_;
+  ReportTableModel armyCities_{ArmyCityColumns(), nullptr};
 };
-
-// Builds the field-army list from the state as the pipeline's BuildFieldArmyList step, until the
-// armies page provides that step itself.
-void PlugSharedListBuilders(LoadPipeline& pipeline, const GameState& game,
-                            const PersonSelectorModels& selectors, SharedListModels& lists);
 
 }  // namespace kaldur::kit

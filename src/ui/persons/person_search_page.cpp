@@ -28,9 +28,10 @@ SortKey& PersonSort(EditorState& editor) {
 
 PersonSearchPage::PersonSearchPage(PageContext& context, QWidget* parent)
     : EditorPage(context, kit::PageId::PersonSearch, parent),
-      ui_(std::make_unique<Ui::PersonSearchPage>()) {
+      ui_(std::make_unique<Ui::PersonSearchPage>()),
+      model_(PersonColumns(), this) {
   ui_->setupUi(this);
-  list_ = new kit::ReportList(ui_->ListView_Prsn, PersonColumns(), PersonSort(context_.Editor),
+  list_ = new kit::ReportList(ui_->ListView_Prsn, model_, PersonSort(context_.Editor),
                               kDefaultColumnWidth);
   context_.Links.SetPersonSelection(this);
   abilityBoxes_ = kit::Controls<QLineEdit>(this, kSearchAbilityControls);

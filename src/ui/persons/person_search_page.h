@@ -51,6 +51,7 @@ class PersonSearchPage final : public EditorPage, public kit::PersonSelection {
   void ResetSearchBoxes();
 
   std::unique_ptr<Ui::PersonSearchPage> ui_;
+  kit::ReportTableModel model_;
   kit::ReportList* list_;
   std::vector<QLineEdit*> abilityBoxes_;  // 统, 武, 智, 政, 魅
   // The selection a click on one of several selected rows narrowed to that row; a double-click

@@ -27,6 +27,14 @@ const std::array<const char*, 51> kOutCastCityEntries = [] {
   for (std::size_t c = 0; c < kit::kCityNames.size(); ++c) entries[c + 1] = kit::kCityNames[c];
   return entries;
 }();
+const std::array<const char*, 4> kCitySizeEntries{"小", "中", "大", "巨"};
+const std::array<const char*, 4> kDirectiveEntries{"都市攻略", "内政向上", "待机", "委任"};
+const std::array<const char*, 51> kTargetCityEntries = [] {
+  std::array<const char*, 51> entries{};
+  for (std::size_t c = 0; c < kit::kCityNames.size(); ++c) entries[c] = kit::kCityNames[c];
+  entries[kit::kCityNames.size()] = kit::kNoneEntry;
+  return entries;
+}();
 const std::array<const char*, 10> kPolicyEntries{"无",       "地方攻略", "州攻略  ", "都市功略",
                                                  "势力攻略", "领土守备", "领土发展", "放浪再起",
                                                  "待机",     "委任"};

@@ -25,6 +25,12 @@ extern const std::array<const char*, 10> kPolicyEntries;
 extern const std::array<const char*, 17> kProvinceEntries;
 extern const std::array<const char*, 6> kRegionGroupEntries;
 
+// `ComboBox_CitySize`: sizes 0..3. `ComboBox_CityGui`: directives 0..2, then "委任" (255).
+extern const std::array<const char*, 4> kCitySizeEntries;
+extern const std::array<const char*, 4> kDirectiveEntries;
+// `ComboBox_CityAim`: the 50 cities, then "无".
+extern const std::array<const char*, 51> kTargetCityEntries;
+
 inline constexpr const char* kNewRow = "新建";
 inline constexpr const char* kNoRulerName = "(无君主)";
 

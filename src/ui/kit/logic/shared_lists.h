@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/game_state.h"
+#include "ui/kit/logic/report_list.h"
 
 namespace kaldur::kit {
 
@@ -18,6 +19,16 @@ struct SharedListTexts {
   // 50 cities.
   std::vector<int> FieldArmyLeaders;
 };
+
+// How a list cell shows a corps reference: its corps row, "--" for none (or a slot not in use).
+std::string CorpsText(const GameState& state, std::span<const std::string> corpsRows, int corps);
+// How a list cell shows a person reference: the plain name, "--" for none.
+std::string PersonText(std::span<const std::string> plainNames, int person);
+
+// The armies page's city list, built with the cities page's lists: 编号, 城市, 军团, 太守.
+ReportColumns ArmyCityColumns();
+std::vector<ReportRow> ArmyCityRows(const GameState& state, std::span<const std::string> corpsRows,
+                                    std::span<const std::string> plainNames);
 
 // Every person who leads a field army (the army's `Leader` is the person), in person order.
 std::vector<int> FieldArmyLeadersOf(const GameState& state);

@@ -1,0 +1,298 @@
+#include "ui/factions/logic/army_page.h"
+
+#include <algorithm>
+
+#include "model/fields.h"
+#include "model/queries.h"
+#include "ui/kit/logic/bindings.h"
+#include "ui/kit/logic/fixed_lists.h"
+#include "ui/kit/logic/shared_lists.h"
+
+namespace kaldur::factions {
+
+namespace {
+
+using kit::ColumnSort;
+
+constexpr int kTypeCount = 14;
+constexpr uint8_t kNoType = 255;
+constexpr int16_t kFreeUnit = -1;
+constexpr int kNoPersonEntry = kPersonCount;
+
+enum FieldArmyColumn { kArmyNumber, kArmyLeader, kArmyCorps, kArmyGold, kArmyFood, kArmyX, kArmyY };
+enum UnitColumn { kUnitNumber, kUnitType, kUnitSoldiers, kUnitExperience, kUnitMorale };
+
+const std::array<kit::EditField, kFieldArmyEditCount>& FieldArmyEdits() {
+  static const std::array<kit::EditField, kFieldArmyEditCount> table{{
+      {"Edit_ArmyX", "坐标X", KALDUR_FIELD(FieldArmy, X)},
+      {"Edit_ArmyY", "坐标Y", KALDUR_FIELD(FieldArmy, Y)},
+      {"Edit_ArmyMoney", "金钱", KALDUR_FIELD(FieldArmy, Gold)},
+      {"Edit_ArmyFood", "兵粮", KALDUR_FIELD(FieldArmy, Food)},
+      {"Edit_ArmyStartX", "出发X", KALDUR_FIELD(FieldArmy, StartX)},
+      {"Edit_ArmyStartY", "出发Y", KALDUR_FIELD(FieldArmy, StartY)},
+  }};
+  return table;
+}
+
+const std::array<kit::EditField, kUnitEditCount>& UnitEdits() {
+  static const std::array<kit::EditField, kUnitEditCount> table{{
+      {"Edit_ArmyBingshu", "兵数", KALDUR_FIELD(Unit, Soldiers)},
+      {"Edit_ArmyJingyan", "经验", KALDUR_FIELD(Unit, Experience)},
+      {"Edit_ArmyShiqi", "士气", KALDUR_FIELD(Unit, Morale)},
+  }};
+  return table;
+}
+
+const kit::ComboField& TroopTypeCombo() {
+  static const kit::ComboField combo{"ComboBox_ArmyBingzhong", "兵种", KALDUR_FIELD(Unit, TroopType),
+                                     kit::EntryMap::NoneFirst, 0,      std::nullopt,
+                                     kit::BlankRule::Mapped,   kit::kTroopTypeEntries};
+  return combo;
+}
+
+const kit::BoxGroup& WeaponBoxes() {
+  static constexpr kit::BitBox boxes[] = {
+      {"CB_AB1", "冲车", 0, 0x01}, {"CB_AB2", "井阑", 0, 0x02}, {"CB_AB3", "霹雳车", 0, 0x04},
+      {"CB_AB4", "木兽", 0, 0x08}, {"CB_AB5", "木牛", 0, 0x10}, {"CB_AB6", "艨艟", 0, 0x20},
+      {"CB_AB7", "斗舰", 0, 0x40},
+  };
+  static const kit::BoxGroup group{KALDUR_FIELD(Unit, Weapons), boxes};
+  return group;
+}
+
+std::string TypeText(int type) { return type < kTypeCount ? kit::kTroopTypeEntries[type + 1] : "--"; }
+
+// A garrison preset: which slots of a city, how the troop type is chosen, and the values.
+struct Preset {
+  int Slots;
+  bool EveryOwnedCity;
+  bool AlwaysNewType;  // otherwise only an empty slot gets a type
+  int TypeCount;       // the type is random among 0 .. TypeCount-1
+  uint16_t Soldiers, Experience;
+  uint8_t Morale;
+  bool FullWeapons;
+};
+constexpr Preset kGarrisonPresets[] = {
+    /* Medium */ {5, false, false, 9, 5000, 100, 100, false},
+    /* Strong */ {10, false, false, 14, 10000, 200, 200, true},
+    /* BasicEverywhere */ {5, true, false, 9, 5000, 100, 100, false},
+    /* StrongEverywhere */ {10, true, true, 8, 10000, 200, 200, false},
+};
+
+void RaiseGarrison(GameState& state, const Preset& preset, int city, TroopDice& dice) {
+  UnitTable& unit = state.Unit;
+  for (int u = FirstUnitOfCity(city); u < FirstUnitOfCity(city) + preset.Slots; ++u) {
+    if (preset.AlwaysNewType || unit.TroopType[u] == kNoType)
+      unit.TroopType[u] = static_cast<uint8_t>(dice.Roll(preset.TypeCount));
+    unit.Soldiers[u] = std::max(unit.Soldiers[u], preset.Soldiers);
+    unit.Experience[u] = std::max(unit.Experience[u], preset.Experience);
+    unit.Morale[u] = std::max(unit.Morale[u], preset.Morale);
+    if (preset.FullWeapons) unit.Weapons[u] = 255;
+  }
+}
+
+void MakeUnitStrong(GameState& state, int u) {
+  state.Unit.Soldiers[u] = 10000;
+  state.Unit.Experience[u] = 200;
+  state.Unit.Morale[u] = 200;
+  state.Unit.Weapons[u] = 255;
+}
+
+}  // namespace
+
+const std::array<const char*, kFieldArmyEditCount> kFieldArmyEditControls{
+    "Edit_ArmyX", "Edit_ArmyY", "Edit_ArmyMoney", "Edit_ArmyFood", "Edit_ArmyStartX", "Edit_ArmyStartY"};
+const std::array<const char*, kUnitEditCount> kUnitEditControls{"Edit_ArmyBingshu", "Edit_ArmyJingyan",
+                                                                 "Edit_ArmyShiqi"};
+const std::array<const char*, kWeaponCount> kWeaponControls{"CB_AB1", "CB_AB2", "CB_AB3", "CB_AB4",
+                                                            "CB_AB5", "CB_AB6", "CB_AB7"};
+
+kit::ReportColumns FieldArmyColumns() {
+  static constexpr kit::ReportColumn columns[] = {
+      {"编号", ColumnSort::RecordNumber, true, 40}, {"将领", ColumnSort::Text, true, 60},
+      {"军团", ColumnSort::Text, false, 80},        {"金钱", ColumnSort::Number, false, 55},
+      {"兵粮", ColumnSort::Number, false, 55},      {"坐标X", ColumnSort::Number, false, 45},
+      {"坐标Y", ColumnSort::Number, false, 45},
+  };
+  return columns;
+}
+
+kit::ReportColumns UnitColumns() {
+  static constexpr kit::ReportColumn columns[] = {
+      {"编号", ColumnSort::RecordNumber, true, 45}, {"兵种", ColumnSort::Text, true, 60},
+      {"兵力", ColumnSort::Number, false, 50},      {"经验", ColumnSort::Number, false, 45},
+      {"士气", ColumnSort::Number, false, 45},
+  };
+  return columns;
+}
+
+kit::ReportRow FieldArmyRow(const GameState& state, std::span<const std::string> corpsRows,
+                            std::span<const std::string> plainNames, int leader) {
+  kit::ReportRow row = kit::EmptyRow(FieldArmyColumns(), leader);
+  const FieldArmyTable& army = state.FieldArmy;
+  kit::SetNumber(row, kArmyNumber, leader);
+  row.Cells[kArmyLeader] = kit::PersonText(plainNames, leader);
+  row.Cells[kArmyCorps] = kit::CorpsText(state, corpsRows, state.Person.Corps[leader]);
+  kit::SetNumber(row, kArmyGold, army.Gold[leader]);
+  kit::SetNumber(row, kArmyFood, army.Food[leader]);
+  kit::SetNumber(row, kArmyX, army.X[leader]);
+  kit::SetNumber(row, kArmyY, army.Y[leader]);
+  return row;
+}
+
+std::vector<kit::ReportRow> FieldArmyRows(const GameState& state, std::span<const std::string> corpsRows,
+                                          std::span<const std::string> plainNames) {
+  std::vector<kit::ReportRow> rows;
+  for (const int leader : kit::FieldArmyLeadersOf(state))
+    rows.push_back(FieldArmyRow(state, corpsRows, plainNames, leader));
+  return rows;
+}
+
+kit::ReportRow UnitRow(const GameState& state, int u) {
+  kit::ReportRow row = kit::EmptyRow(UnitColumns(), u);
+  const UnitTable& unit = state.Unit;
+  kit::SetNumber(row, kUnitNumber, u);
+  row.Cells[kUnitType] = TypeText(unit.TroopType[u]);
+  // A city slot without a type shows nothing in it; a field unit shows its stored numbers.
+  const bool emptySlot = u < kFirstFieldUnit && unit.TroopType[u] == kNoType;
+  kit::SetNumber(row, kUnitSoldiers, emptySlot ? 0 : unit.Soldiers[u]);
+  kit::SetNumber(row, kUnitExperience, emptySlot ? 0 : unit.Experience[u]);
+  kit::SetNumber(row, kUnitMorale, emptySlot ? 0 : unit.Morale[u]);
+  return row;
+}
+
+kit::ReportRow NewUnitRow(int u) {
+  kit::ReportRow row = kit::EmptyRow(UnitColumns(), u);
+  kit::SetNumber(row, kUnitNumber, u);
+  row.Cells[kUnitType] = "新建";
+  for (const int column : {kUnitSoldiers, kUnitExperience, kUnitMorale}) kit::SetNumber(row, column, 0);
+  return row;
+}
+
+bool IsNewUnitRow(const kit::ReportRow& row) { return row.Cells[kUnitType] == "新建"; }
+
+int LowestFreeUnit(const GameState& state) {
+  for (int u = kFirstFieldUnit; u < kUnitCount; ++u)
+    if (state.Unit.Owner[u] == kFreeUnit) return u;
+  return -1;
+}
+
+std::optional<std::vector<kit::ReportRow>> UnitRows(const GameState& state, EditorState& editor) {
+  std::vector<kit::ReportRow> rows;
+  if (editor.CurrentFieldArmy >= kNoFieldArmy) {
+    const int city = editor.CurrentArmyCity;
+    if (city < 0 || city >= kCityCount) return rows;
+    for (int u = FirstUnitOfCity(city); u < FirstUnitOfCity(city) + kUnitsPerCity; ++u)
+      rows.push_back(UnitRow(state, u));
+    editor.CurrentUnit = FirstUnitOfCity(city);
+    return rows;
+  }
+  if (editor.CurrentUnit != kNoUnit && editor.CurrentUnit < kFirstFieldUnit) return std::nullopt;
+  for (int u = kFirstFieldUnit; u < kUnitCount; ++u) {
+    if (state.Unit.Owner[u] != editor.CurrentFieldArmy) continue;
+    rows.push_back(UnitRow(state, u));
+    editor.CurrentUnit = u;
+  }
+  if (const int free = LowestFreeUnit(state); free >= 0) rows.push_back(NewUnitRow(free));
+  return rows;
+}
+
+FieldArmyForm LoadFieldArmyForm(const GameState& state, int leader) {
+  FieldArmyForm form;
+  if (leader < 0 || leader >= kNoFieldArmy) {
+    form.Leader = 0;
+    form.Edits = {"-1", "-1", "0", "0", "-1", "-1"};
+    return form;
+  }
+  const std::vector<int> record{leader};
+  form.Leader = leader;
+  for (int i = 0; i < kFieldArmyEditCount; ++i)
+    form.Edits[i] = kit::ShownText(FieldArmyEdits()[i], state, leader, record);
+  return form;
+}
+
+UnitForm LoadUnitForm(const GameState& state, int u) {
+  UnitForm form;
+  if (u < 0 || u >= kUnitCount) {
+    form.TroopType = 0;
+    form.Edits = {"0", "0", "0"};
+    form.Weapons.fill(kit::Check::Unchecked);
+    return form;
+  }
+  const std::vector<int> record{u};
+  form.TroopType = kit::ShownEntry(TroopTypeCombo(), state, {}, u, record);
+  for (int i = 0; i < kUnitEditCount; ++i) form.Edits[i] = kit::ShownText(UnitEdits()[i], state, u, record);
+  kit::ShowBoxes(form.Weapons, WeaponBoxes(), state, u, record);
+  return form;
+}
+
+kit::ConfirmOutcome ConfirmArmyPage(GameState& state, EditorState& editor, const UnitForm& unit,
+                                    const FieldArmyForm& army, const ArmySelection& selection) {
+  kit::ConfirmOutcome outcome;
+  const int u = selection.Unit.value_or(kNoUnit);
+  const int leader = selection.FieldArmy.value_or(kNoFieldArmy);
+  editor.CurrentUnit = u;
+  editor.CurrentFieldArmy = leader;
+
+  if (u != kNoUnit) {
+    const std::vector<int> record{u};
+    if (selection.UnitIsNewRow && leader < kNoFieldArmy && u >= kFirstFieldUnit)
+      state.Unit.Owner[u] = static_cast<int16_t>(leader);
+    kit::StoreCombo(TroopTypeCombo(), unit.TroopType, state, {}, record);
+    for (int i = 0; i < kUnitEditCount; ++i)
+      if (!kit::StoreEdit(UnitEdits()[i], unit.Edits[i], state, record, outcome)) return outcome;
+    kit::MergeBoxes(unit.Weapons, WeaponBoxes(), state, record);
+  }
+
+  if (leader >= kNoFieldArmy || !selection.FieldArmyListed) return outcome;
+  const int k = army.Leader.value_or(kNoPersonEntry);
+  const auto fieldUnits = [&](auto&& each) {
+    for (const int listed : selection.ListedUnits)
+      if (listed >= kFirstFieldUnit && listed < kUnitCount) each(listed);
+  };
+  state.FieldArmy.Leader[leader] = kNoLeader;
+  if (k >= kNoPersonEntry) {
+    fieldUnits([&](int listed) { state.Unit.Owner[listed] = kFreeUnit; });
+    editor.CurrentFieldArmy = kNoFieldArmy;
+    return outcome;
+  }
+  fieldUnits([&](int listed) {
+    if (state.Unit.TroopType[listed] != kNoType) state.Unit.Owner[listed] = static_cast<int16_t>(k);
+  });
+  editor.CurrentFieldArmy = k;
+  state.FieldArmy.Leader[k] = static_cast<int16_t>(k);
+  const std::vector<int> record{k};
+  for (int i = 0; i < kFieldArmyEditCount; ++i)
+    if (!kit::StoreEdit(FieldArmyEdits()[i], army.Edits[i], state, record, outcome)) return outcome;
+  return outcome;
+}
+
+void StrengthenGarrison(GameState& state, GarrisonPreset preset, int city, TroopDice& dice) {
+  const Preset& p = kGarrisonPresets[static_cast<int>(preset)];
+  if (!p.EveryOwnedCity) {
+    if (city >= 0 && city < kCityCount) RaiseGarrison(state, p, city, dice);
+    return;
+  }
+  for (int c = 0; c < kCityCount; ++c)
+    if (state.City.Corps[c] != kNoSlot) RaiseGarrison(state, p, c, dice);
+}
+
+void StrengthenUnit(GameState& state, int u) {
+  if (u >= 0 && u < kUnitCount) MakeUnitStrong(state, u);
+}
+
+std::optional<int> StrengthenFieldArmy(GameState& state, int leader, TroopDice& dice) {
+  if (leader < 0 || leader >= kPersonCount) return std::nullopt;
+  std::optional<int> last;
+  for (int u = kFirstFieldUnit; u < kUnitCount; ++u) {
+    if (state.Unit.Owner[u] != leader) continue;
+    if (state.Unit.TroopType[u] == kNoType) state.Unit.TroopType[u] = static_cast<uint8_t>(dice.Roll(9));
+    MakeUnitStrong(state, u);
+    last = u;
+  }
+  state.FieldArmy.Gold[leader] = 999999;
+  state.FieldArmy.Food[leader] = 999999;
+  return last;
+}
+
+}  // namespace kaldur::factions

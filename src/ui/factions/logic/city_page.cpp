@@ -1,0 +1,204 @@
+#include "ui/factions/logic/city_page.h"
+
+#include <stdexcept>
+
+#include "model/fields.h"
+#include "model/queries.h"
+#include "ui/factions/logic/faction_entries.h"
+#include "ui/factions/logic/faction_ops.h"
+#include "ui/kit/logic/shared_lists.h"
+
+namespace kaldur::factions {
+
+namespace {
+
+using kit::ColumnSort;
+using kit::ComboField;
+using kit::EntryMap;
+
+enum CityColumn { kNumber, kName, kSize, kCorps, kGovernorName, kPopulation };
+
+constexpr int kNamedSizes = 4;
+constexpr int kNoPersonEntry = kPersonCount;
+
+const ComboField& CorpsCombo() {
+  static const ComboField combo{"ComboBox_CityGroup", "军团", KALDUR_FIELD(City, Corps),
+                                EntryMap::Corps,      0,      std::nullopt,
+                                kit::BlankRule::Mapped, {}};
+  return combo;
+}
+const ComboField& GovernorCombo() {
+  static const ComboField combo{"ComboBox_CityMayor", "太守",  KALDUR_FIELD(City, Governor),
+                                EntryMap::Clamp,      kNoPersonEntry, kNone16,
+                                kit::BlankRule::Mapped, {}};
+  return combo;
+}
+const ComboField& DirectiveCombo() {
+  static const ComboField combo{"ComboBox_CityGui", "都市方针", KALDUR_FIELD(City, Directive),
+                                EntryMap::Clamp,    3,          uint32_t{kNoSlot},
+                                kit::BlankRule::Mapped, kDirectiveEntries};
+  return combo;
+}
+const ComboField& TargetCombo() {
+  static const ComboField combo{"ComboBox_CityAim", "目标都市", KALDUR_FIELD(City, TargetCity),
+                                EntryMap::Clamp,    kCityCount, kNone16,
+                                kit::BlankRule::Mapped, {}};
+  return combo;
+}
+
+std::string SizeText(int size) {
+  return size < kNamedSizes ? kCitySizeEntries[size] : std::to_string(size);
+}
+
+// Whether person j serves force `force` through a corps in use.
+bool ServesForce(const GameState& state, int j, int force) {
+  const int corps = state.Person.Corps[j];
+  return corps < kCorpsCount && CorpsExists(state, corps) && state.Corps.Force[corps] == force;
+}
+
+// The force that owns city i, or -1.
+int OwnerForce(const GameState& state, int i) {
+  const int corps = state.City.Corps[i];
+  if (corps >= kCorpsCount || !CorpsExists(state, corps)) return -1;
+  return state.Corps.Force[corps];
+}
+
+}  // namespace
+
+kit::ReportColumns CityColumns() {
+  static constexpr kit::ReportColumn columns[] = {
+      {"编号", ColumnSort::RecordNumber, true, 40}, {"城市", ColumnSort::Text, true, 50},
+      {"规模", ColumnSort::Text, false, 40},        {"军团", ColumnSort::Text, false, 80},
+      {"太守", ColumnSort::Text, false, 60},        {"人口", ColumnSort::Number, false, 60},
+  };
+  return columns;
+}
+
+kit::ReportRow CityRow(const GameState& state, const CityListSources& sources, int city) {
+  kit::ReportRow row = kit::EmptyRow(CityColumns(), city);
+  const CityTable& c = state.City;
+  kit::SetNumber(row, kNumber, city);
+  row.Cells[kName] = kit::kCityNames[city];
+  row.Cells[kSize] = SizeText(c.Size[city]);
+  row.Cells[kCorps] = kit::CorpsText(state, sources.CorpsRows, c.Corps[city]);
+  row.Cells[kGovernorName] = kit::PersonText(sources.PlainNames, c.Governor[city]);
+  kit::SetNumber(row, kPopulation, int64_t{c.Population[city]} * 100);
+  return row;
+}
+
+std::vector<kit::ReportRow> CityRows(const GameState& state, const CityListSources& sources) {
+  std::vector<kit::ReportRow> rows;
+  for (int city = 0; city < kCityCount; ++city) rows.push_back(CityRow(state, sources, city));
+  return rows;
+}
+
+std::vector<std::string> SizeEntries(const GameState& state, int city) {
+  std::vector<std::string> entries(kCitySizeEntries.begin(), kCitySizeEntries.end());
+  if (const int size = state.City.Size[city]; size >= kNamedSizes) entries.push_back(std::to_string(size));
+  return entries;
+}
+
+const std::array<kit::EditField, kCityEditCount>& CityEdits() {
+  static const std::array<kit::EditField, kCityEditCount> table{{
+      {"Edit_CityMoney", "金钱", KALDUR_FIELD(City, Gold)},
+      {"Edit_CityFood", "兵粮", KALDUR_FIELD(City, Food)},
+      {"Edit_CityAgr", "农业", KALDUR_FIELD(City, Agriculture)},
+      {"Edit_CityCom", "商业", KALDUR_FIELD(City, Commerce)},
+      {"Edit_CityTec", "技术", KALDUR_FIELD(City, Technology)},
+      {"Edit_CityDef", "防御", KALDUR_FIELD(City, Defence)},
+      {"Edit_CityMaxDef", "防御上限", KALDUR_FIELD(City, MaxDefence)},
+      {"Edit_CityPol", "治安", KALDUR_FIELD(City, PublicOrder)},
+      {"Edit_CityPop", "人口(百)", KALDUR_FIELD(City, Population)},
+      {"Edit_CityAAim", "农业目标", KALDUR_FIELD(City, AgricultureGoal)},
+      {"Edit_CityCAim", "商业目标", KALDUR_FIELD(City, CommerceGoal)},
+      {"Edit_CityTAim", "技术目标", KALDUR_FIELD(City, TechnologyGoal)},
+      {"Edit_CityDAim", "防御目标", KALDUR_FIELD(City, DefenceGoal)},
+  }};
+  return table;
+}
+
+std::string& CityForm::Edit(std::string_view control) {
+  const int index = kit::IndexOf(CityEdits(), control);
+  if (index < 0) throw std::out_of_range("no city page control " + std::string(control));
+  return Edits[index];
+}
+
+CityForm LoadCityForm(const GameState& state, int city) {
+  const std::vector<int> record{city};
+  CityForm form;
+  form.Corps = kit::ShownEntry(CorpsCombo(), state, {}, city, record);
+  form.Governor = kit::ShownEntry(GovernorCombo(), state, {}, city, record);
+  const int size = state.City.Size[city];
+  form.Size = size < kNamedSizes ? size : kNamedSizes;  // past the names: the extra entry
+  for (int i = 0; i < kCityEditCount; ++i) form.Edits[i] = kit::ShownText(CityEdits()[i], state, city, record);
+  form.Directive = kit::ShownEntry(DirectiveCombo(), state, {}, city, record);
+  form.Target = kit::ShownEntry(TargetCombo(), state, {}, city, record);
+  return form;
+}
+
+kit::ConfirmOutcome ConfirmCityPage(GameState& state, const CityForm& form, int city) {
+  kit::ConfirmOutcome outcome;
+  const std::vector<int> record{city};
+  kit::StoreCombo(CorpsCombo(), form.Corps, state, {}, record);
+  kit::StoreCombo(GovernorCombo(), form.Governor, state, {}, record);
+  if (form.Size && *form.Size < kNamedSizes) state.City.Size[city] = static_cast<uint8_t>(*form.Size);
+  constexpr int kGoalsFrom = 9;  // the goals are stored after the directive and the target
+  for (int i = 0; i < kGoalsFrom; ++i)
+    if (!kit::StoreEdit(CityEdits()[i], form.Edits[i], state, record, outcome)) return outcome;
+  kit::StoreCombo(DirectiveCombo(), form.Directive, state, {}, record);
+  kit::StoreCombo(TargetCombo(), form.Target, state, {}, record);
+  for (int i = kGoalsFrom; i < kCityEditCount; ++i)
+    if (!kit::StoreEdit(CityEdits()[i], form.Edits[i], state, record, outcome)) return outcome;
+  return outcome;
+}
+
+void FillBestCity(CityForm& form) {
+  form.Size = kNamedSizes - 1;  // 巨
+  for (const char* box : {"Edit_CityMoney", "Edit_CityFood"}) form.Edit(box) = "9999999";
+  for (const char* box : {"Edit_CityAgr", "Edit_CityCom", "Edit_CityTec", "Edit_CityDef", "Edit_CityMaxDef"})
+    form.Edit(box) = "9999";
+  form.Edit("Edit_CityPol") = "100";
+  form.Edit("Edit_CityPop") = "9999";
+}
+
+void MakeEveryCityBest(GameState& state, CityForm& form) {
+  FillBestCity(form);
+  form.Edit("Edit_CityPop") = "2000";
+  CityTable& c = state.City;
+  c.Size.fill(kNamedSizes - 1);
+  c.Gold.fill(9999999);
+  c.Food.fill(9999999);
+  for (auto* column : {&c.Agriculture, &c.Commerce, &c.Technology, &c.Defence, &c.MaxDefence})
+    column->fill(9999);
+  c.PublicOrder.fill(100);
+  c.Population.fill(1000);
+}
+
+void PickGovernors(GameState& state, FileKind kind) {
+  const int contenders = kind == FileKind::Scenario ? kFirstCreatedPerson : kFirstSpecialPerson;
+  PersonTable& person = state.Person;
+  for (int i = 0; i < kCityCount; ++i) {
+    const int force = OwnerForce(state, i);
+    int best = -1;
+    int bestStatus = 5;
+    int bestSum = 0;
+    for (int j = 0; j < contenders && force >= 0; ++j) {
+      const int status = person.Status[j];
+      if (person.HomeCity[j] != i || status > kOfficer || !ServesForce(state, j, force)) continue;
+      const int sum = person.Leadership[j] + person.War[j] + person.Intelligence[j] +
+                      person.Politics[j] + person.Charisma[j];
+      if (status < bestStatus) {
+        best = j, bestStatus = status, bestSum = sum;
+      } else if (status == bestStatus && sum > bestSum) {
+        person.Status[best] = kOfficer;
+        best = j, bestSum = sum;
+      } else {
+        person.Status[j] = kOfficer;
+      }
+    }
+    state.City.Governor[i] = best < 0 ? kNone16 : static_cast<uint16_t>(best);
+    if (best >= 0 && person.Status[best] == kOfficer) person.Status[best] = kGovernor;
+  }
+}
+
+}  // namespace kaldur::factions
