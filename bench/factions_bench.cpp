@@ -10,8 +10,11 @@
 
 #include "model/game_file.h"
 #include "model/queries.h"
+#include "ui/factions/logic/army_page.h"
+#include "ui/factions/logic/city_page.h"
 #include "ui/factions/logic/faction_ops.h"
 #include "ui/factions/logic/force_page.h"
+#include "ui/kit/logic/shared_lists.h"
 
 namespace {
 
@@ -67,5 +70,43 @@ void BM_CopyStateAndDeleteForce(benchmark::State& st) {
   }
 }
 BENCHMARK(BM_CopyStateAndDeleteForce)->Unit(benchmark::kMicrosecond);
+
+// The city list, the armies page's city list, the field-army list and a city's units, built.
+void BM_CityAndArmyLists(benchmark::State& st) {
+  const DemoSave& demo = Demo();
+  const auto corps = CorpsRows(*demo.State, demo.Names);
+  EditorState editor;
+  editor.CurrentArmyCity = 3;
+  editor.CurrentFieldArmy = kNoFieldArmy;
+  for (auto _ : st) {
+    benchmark::DoNotOptimize(CityRows(*demo.State, {corps, demo.Names}));
+    benchmark::DoNotOptimize(kit::ArmyCityRows(*demo.State, corps, demo.Names));
+    benchmark::DoNotOptimize(FieldArmyRows(*demo.State, corps, demo.Names));
+    benchmark::DoNotOptimize(UnitRows(*demo.State, editor));
+  }
+}
+BENCHMARK(BM_CityAndArmyLists)->Unit(benchmark::kMicrosecond);
+
+// Sorting the city list by a text column (城市, GBK) and a number column (人口).
+void BM_SortCityList(benchmark::State& st) {
+  const DemoSave& demo = Demo();
+  const auto corps = CorpsRows(*demo.State, demo.Names);
+  const auto rows = CityRows(*demo.State, {corps, demo.Names});
+  const SortKey key{static_cast<int>(st.range(0)), false};
+  for (auto _ : st) benchmark::DoNotOptimize(kit::SortedRowOrder(CityColumns(), rows, key));
+}
+BENCHMARK(BM_SortCityList)->ArgName("column")->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond);
+
+// Choosing the governors of all 50 cities among the 760 persons of a save, on a copy.
+void BM_CopyStateAndPickGovernors(benchmark::State& st) {
+  const DemoSave& demo = Demo();
+  auto state = std::make_unique<GameState>();
+  for (auto _ : st) {
+    *state = *demo.State;
+    PickGovernors(*state, FileKind::Save);
+    benchmark::DoNotOptimize(state->City.Governor[0]);
+  }
+}
+BENCHMARK(BM_CopyStateAndPickGovernors)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

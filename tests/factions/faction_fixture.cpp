@@ -56,6 +56,11 @@ void FactionWorld::LeadFieldArmy(int p, int city, uint32_t gold, uint32_t food) 
   State.FieldArmy.Food[p] = food;
 }
 
+void FactionWorld::EmptyUnits() {
+  State.Unit.Owner.fill(-1);
+  State.Unit.TroopType.fill(255);
+}
+
 void ExpectFactionsUnchanged(const GameState& before, const GameState& after) {
   const auto same = [](const auto& a, const auto& b, const char* field) {
     EXPECT_TRUE(a == b) << field << " changed";

@@ -30,6 +30,8 @@ struct FactionWorld {
   void FillCorpsSlots(int f);
   // Person p's field-army row is in use: he leads it, in this city, with this money and food.
   void LeadFieldArmy(int p, int city, uint32_t gold, uint32_t food);
+  // Every unit slot serves nobody and has no troop type.
+  void EmptyUnits();
 
   // A copy of the state as it is now, to compare with later.
   std::unique_ptr<GameState> Snapshot() const { return std::make_unique<GameState>(State); }

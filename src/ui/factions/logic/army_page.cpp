@@ -44,9 +44,14 @@ const std::array<kit::EditField, kUnitEditCount>& UnitEdits() {
 }
 
 const kit::ComboField& TroopTypeCombo() {
-  static const kit::ComboField combo{"ComboBox_ArmyBingzhong", "兵种", KALDUR_FIELD(Unit, TroopType),
-                                     kit::EntryMap::NoneFirst, 0,      std::nullopt,
-                                     kit::BlankRule::Mapped,   kit::kTroopTypeEntries};
+  static const kit::ComboField combo{"ComboBox_ArmyBingzhong",
+                                     "兵种",
+                                     KALDUR_FIELD(Unit, TroopType),
+                                     kit::EntryMap::NoneFirst,
+                                     0,
+                                     std::nullopt,
+                                     kit::BlankRule::Mapped,
+                                     kit::kTroopTypeEntries};
   return combo;
 }
 
@@ -60,7 +65,9 @@ const kit::BoxGroup& WeaponBoxes() {
   return group;
 }
 
-std::string TypeText(int type) { return type < kTypeCount ? kit::kTroopTypeEntries[type + 1] : "--"; }
+std::string TypeText(int type) {
+  return type < kTypeCount ? kit::kTroopTypeEntries[type + 1] : "--";
+}
 
 // A garrison preset: which slots of a city, how the troop type is chosen, and the values.
 struct Preset {
@@ -101,9 +108,10 @@ void MakeUnitStrong(GameState& state, int u) {
 }  // namespace
 
 const std::array<const char*, kFieldArmyEditCount> kFieldArmyEditControls{
-    "Edit_ArmyX", "Edit_ArmyY", "Edit_ArmyMoney", "Edit_ArmyFood", "Edit_ArmyStartX", "Edit_ArmyStartY"};
-const std::array<const char*, kUnitEditCount> kUnitEditControls{"Edit_ArmyBingshu", "Edit_ArmyJingyan",
-                                                                 "Edit_ArmyShiqi"};
+    "Edit_ArmyX",    "Edit_ArmyY",      "Edit_ArmyMoney",
+    "Edit_ArmyFood", "Edit_ArmyStartX", "Edit_ArmyStartY"};
+const std::array<const char*, kUnitEditCount> kUnitEditControls{
+    "Edit_ArmyBingshu", "Edit_ArmyJingyan", "Edit_ArmyShiqi"};
 const std::array<const char*, kWeaponCount> kWeaponControls{"CB_AB1", "CB_AB2", "CB_AB3", "CB_AB4",
                                                             "CB_AB5", "CB_AB6", "CB_AB7"};
 
@@ -140,7 +148,8 @@ kit::ReportRow FieldArmyRow(const GameState& state, std::span<const std::string>
   return row;
 }
 
-std::vector<kit::ReportRow> FieldArmyRows(const GameState& state, std::span<const std::string> corpsRows,
+std::vector<kit::ReportRow> FieldArmyRows(const GameState& state,
+                                          std::span<const std::string> corpsRows,
                                           std::span<const std::string> plainNames) {
   std::vector<kit::ReportRow> rows;
   for (const int leader : kit::FieldArmyLeadersOf(state))
@@ -165,7 +174,8 @@ kit::ReportRow NewUnitRow(int u) {
   kit::ReportRow row = kit::EmptyRow(UnitColumns(), u);
   kit::SetNumber(row, kUnitNumber, u);
   row.Cells[kUnitType] = "新建";
-  for (const int column : {kUnitSoldiers, kUnitExperience, kUnitMorale}) kit::SetNumber(row, column, 0);
+  for (const int column : {kUnitSoldiers, kUnitExperience, kUnitMorale})
+    kit::SetNumber(row, column, 0);
   return row;
 }
 
@@ -221,7 +231,8 @@ UnitForm LoadUnitForm(const GameState& state, int u) {
   }
   const std::vector<int> record{u};
   form.TroopType = kit::ShownEntry(TroopTypeCombo(), state, {}, u, record);
-  for (int i = 0; i < kUnitEditCount; ++i) form.Edits[i] = kit::ShownText(UnitEdits()[i], state, u, record);
+  for (int i = 0; i < kUnitEditCount; ++i)
+    form.Edits[i] = kit::ShownText(UnitEdits()[i], state, u, record);
   kit::ShowBoxes(form.Weapons, WeaponBoxes(), state, u, record);
   return form;
 }
@@ -286,7 +297,8 @@ std::optional<int> StrengthenFieldArmy(GameState& state, int leader, TroopDice& 
   std::optional<int> last;
   for (int u = kFirstFieldUnit; u < kUnitCount; ++u) {
     if (state.Unit.Owner[u] != leader) continue;
-    if (state.Unit.TroopType[u] == kNoType) state.Unit.TroopType[u] = static_cast<uint8_t>(dice.Roll(9));
+    if (state.Unit.TroopType[u] == kNoType)
+      state.Unit.TroopType[u] = static_cast<uint8_t>(dice.Roll(9));
     MakeUnitStrong(state, u);
     last = u;
   }

@@ -22,15 +22,16 @@ namespace kaldur::factions {
 inline constexpr int kNoFieldArmy = kPersonCount;  // CurrentFieldArmy: none
 inline constexpr int kNoUnit = -1;                 // CurrentUnit: none
 
-// `ListView_ArmyOutCast`: 编号, 将领, 军团, 金钱, 兵粮, 坐标X, 坐标Y. `ListView_Army`: 编号, 兵种, 兵力,
-// 经验, 士气.
+// `ListView_ArmyOutCast`: 编号, 将领, 军团, 金钱, 兵粮, 坐标X, 坐标Y. `ListView_Army`: 编号, 兵种,
+// 兵力, 经验, 士气.
 kit::ReportColumns FieldArmyColumns();
 kit::ReportColumns UnitColumns();
 
 kit::ReportRow FieldArmyRow(const GameState& state, std::span<const std::string> corpsRows,
                             std::span<const std::string> plainNames, int leader);
 // One row per field army, in leader order.
-std::vector<kit::ReportRow> FieldArmyRows(const GameState& state, std::span<const std::string> corpsRows,
+std::vector<kit::ReportRow> FieldArmyRows(const GameState& state,
+                                          std::span<const std::string> corpsRows,
                                           std::span<const std::string> plainNames);
 
 kit::ReportRow UnitRow(const GameState& state, int unit);
@@ -55,7 +56,7 @@ struct FieldArmyForm {
 };
 struct UnitForm {
   std::optional<int> TroopType;  // `ComboBox_ArmyBingzhong`: "无", then types 0..13
-  std::array<std::string, kUnitEditCount> Edits;  // 兵数, 经验, 士气
+  std::array<std::string, kUnitEditCount> Edits;   // 兵数, 经验, 士气
   std::array<kit::Check, kWeaponCount> Weapons{};  // `CB_AB1`..`CB_AB7`
 };
 // The controls of the two forms, in form order.
@@ -68,11 +69,11 @@ UnitForm LoadUnitForm(const GameState& state, int unit);
 
 // What the lists have selected when "确认修改" is pressed.
 struct ArmySelection {
-  std::optional<int> Unit;         // the selected unit row's number
-  bool UnitIsNewRow = false;       // that row is the "新建" row
-  std::optional<int> FieldArmy;    // the selected field-army row's leader
-  bool FieldArmyListed = true;     // the field army has its row in the list
-  std::vector<int> ListedUnits;    // every unit the unit list shows
+  std::optional<int> Unit;       // the selected unit row's number
+  bool UnitIsNewRow = false;     // that row is the "新建" row
+  std::optional<int> FieldArmy;  // the selected field-army row's leader
+  bool FieldArmyListed = true;   // the field army has its row in the list
+  std::vector<int> ListedUnits;  // every unit the unit list shows
 };
 // Stores the unit, then the field army; sets the current unit and field army. Bit 7 of the
 // unit's `Weapons` has no box and keeps its value.

@@ -22,26 +22,31 @@ constexpr int kNamedSizes = 4;
 constexpr int kNoPersonEntry = kPersonCount;
 
 const ComboField& CorpsCombo() {
-  static const ComboField combo{"ComboBox_CityGroup", "军团", KALDUR_FIELD(City, Corps),
-                                EntryMap::Corps,      0,      std::nullopt,
+  static const ComboField combo{"ComboBox_CityGroup",   "军团", KALDUR_FIELD(City, Corps),
+                                EntryMap::Corps,        0,      std::nullopt,
                                 kit::BlankRule::Mapped, {}};
   return combo;
 }
 const ComboField& GovernorCombo() {
-  static const ComboField combo{"ComboBox_CityMayor", "太守",  KALDUR_FIELD(City, Governor),
-                                EntryMap::Clamp,      kNoPersonEntry, kNone16,
-                                kit::BlankRule::Mapped, {}};
+  static const ComboField combo{
+      "ComboBox_CityMayor", "太守",  KALDUR_FIELD(City, Governor), EntryMap::Clamp,
+      kNoPersonEntry,       kNone16, kit::BlankRule::Mapped,       {}};
   return combo;
 }
 const ComboField& DirectiveCombo() {
-  static const ComboField combo{"ComboBox_CityGui", "都市方针", KALDUR_FIELD(City, Directive),
-                                EntryMap::Clamp,    3,          uint32_t{kNoSlot},
-                                kit::BlankRule::Mapped, kDirectiveEntries};
+  static const ComboField combo{"ComboBox_CityGui",
+                                "都市方针",
+                                KALDUR_FIELD(City, Directive),
+                                EntryMap::Clamp,
+                                3,
+                                uint32_t{kNoSlot},
+                                kit::BlankRule::Mapped,
+                                kDirectiveEntries};
   return combo;
 }
 const ComboField& TargetCombo() {
-  static const ComboField combo{"ComboBox_CityAim", "目标都市", KALDUR_FIELD(City, TargetCity),
-                                EntryMap::Clamp,    kCityCount, kNone16,
+  static const ComboField combo{"ComboBox_CityAim",     "目标都市", KALDUR_FIELD(City, TargetCity),
+                                EntryMap::Clamp,        kCityCount, kNone16,
                                 kit::BlankRule::Mapped, {}};
   return combo;
 }
@@ -94,7 +99,8 @@ std::vector<kit::ReportRow> CityRows(const GameState& state, const CityListSourc
 
 std::vector<std::string> SizeEntries(const GameState& state, int city) {
   std::vector<std::string> entries(kCitySizeEntries.begin(), kCitySizeEntries.end());
-  if (const int size = state.City.Size[city]; size >= kNamedSizes) entries.push_back(std::to_string(size));
+  if (const int size = state.City.Size[city]; size >= kNamedSizes)
+    entries.push_back(std::to_string(size));
   return entries;
 }
 
@@ -130,7 +136,8 @@ CityForm LoadCityForm(const GameState& state, int city) {
   form.Governor = kit::ShownEntry(GovernorCombo(), state, {}, city, record);
   const int size = state.City.Size[city];
   form.Size = size < kNamedSizes ? size : kNamedSizes;  // past the names: the extra entry
-  for (int i = 0; i < kCityEditCount; ++i) form.Edits[i] = kit::ShownText(CityEdits()[i], state, city, record);
+  for (int i = 0; i < kCityEditCount; ++i)
+    form.Edits[i] = kit::ShownText(CityEdits()[i], state, city, record);
   form.Directive = kit::ShownEntry(DirectiveCombo(), state, {}, city, record);
   form.Target = kit::ShownEntry(TargetCombo(), state, {}, city, record);
   return form;
@@ -141,7 +148,8 @@ kit::ConfirmOutcome ConfirmCityPage(GameState& state, const CityForm& form, int 
   const std::vector<int> record{city};
   kit::StoreCombo(CorpsCombo(), form.Corps, state, {}, record);
   kit::StoreCombo(GovernorCombo(), form.Governor, state, {}, record);
-  if (form.Size && *form.Size < kNamedSizes) state.City.Size[city] = static_cast<uint8_t>(*form.Size);
+  if (form.Size && *form.Size < kNamedSizes)
+    state.City.Size[city] = static_cast<uint8_t>(*form.Size);
   constexpr int kGoalsFrom = 9;  // the goals are stored after the directive and the target
   for (int i = 0; i < kGoalsFrom; ++i)
     if (!kit::StoreEdit(CityEdits()[i], form.Edits[i], state, record, outcome)) return outcome;
@@ -155,7 +163,8 @@ kit::ConfirmOutcome ConfirmCityPage(GameState& state, const CityForm& form, int 
 void FillBestCity(CityForm& form) {
   form.Size = kNamedSizes - 1;  // 巨
   for (const char* box : {"Edit_CityMoney", "Edit_CityFood"}) form.Edit(box) = "9999999";
-  for (const char* box : {"Edit_CityAgr", "Edit_CityCom", "Edit_CityTec", "Edit_CityDef", "Edit_CityMaxDef"})
+  for (const char* box :
+       {"Edit_CityAgr", "Edit_CityCom", "Edit_CityTec", "Edit_CityDef", "Edit_CityMaxDef"})
     form.Edit(box) = "9999";
   form.Edit("Edit_CityPol") = "100";
   form.Edit("Edit_CityPop") = "9999";

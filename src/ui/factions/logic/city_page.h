@@ -36,9 +36,9 @@ inline constexpr int kCityEditCount = 13;
 const std::array<kit::EditField, kCityEditCount>& CityEdits();
 
 struct CityForm {
-  std::optional<int> Corps;      // `ComboBox_CityGroup`: "无", then the corps rows
-  std::optional<int> Governor;   // `ComboBox_CityMayor`: person n, 832 "无"
-  std::optional<int> Size;       // `ComboBox_CitySize`
+  std::optional<int> Corps;     // `ComboBox_CityGroup`: "无", then the corps rows
+  std::optional<int> Governor;  // `ComboBox_CityMayor`: person n, 832 "无"
+  std::optional<int> Size;      // `ComboBox_CitySize`
   std::array<std::string, kCityEditCount> Edits;
   std::optional<int> Directive;  // `ComboBox_CityGui`: 都市攻略 内政向上 待机 委任
   std::optional<int> Target;     // `ComboBox_CityAim`: the 50 cities, then "无"

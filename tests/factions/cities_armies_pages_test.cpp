@@ -1,0 +1,183 @@
+// The cities and armies pages through their widgets: the way from a city to its garrison, a city
+// and a field army never chosen together, header clicks that sort, and an edit of each page that
+// reaches the saved file and changes nothing else.
+
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <algorithm>
+#include <numeric>
+#include <memory>
+
+#include "cli/state_json.h"
+#include "editor_window_fixture.h"
+#include "model/game_file.h"
+#include "ui/kit/report_table_model.h"
+
+namespace kaldur {
+namespace {
+
+class CitiesArmiesTest : public EditorWindowTest {
+ protected:
+  void SetUp() override {
+    window_->SkipGreeting();
+    window_->show();
+    path_ = CopyDemoFile(folder_, "Save001.kaldur");
+    window_->OpenFile(path_);
+    dialogs_->Log.clear();
+  }
+
+  GameState& Game() { return window_->Game(); }
+  void ShowTab(const char* tab) { Find<QTabWidget>("PageControl")->setCurrentWidget(Find<QWidget>(tab)); }
+  QString CurrentTab() const { return Find<QTabWidget>("PageControl")->currentWidget()->objectName(); }
+  void Click(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
+
+  const kit::ReportTableModel& Model(const char* list) const {
+    return *static_cast<const kit::ReportTableModel*>(Find<QTableView>(list)->model());
+  }
+  std::vector<int> Records(const char* list) const {
+    std::vector<int> records;
+    for (int row = 0; row < Model(list).rowCount(); ++row) records.push_back(Model(list).RecordAt(row));
+    return records;
+  }
+  std::vector<int> SelectedRecords(const char* list) const {
+    std::vector<int> records;
+    for (const QModelIndex& index : Find<QTableView>(list)->selectionModel()->selectedRows())
+      records.push_back(Model(list).RecordAt(index.row()));
+    return records;
+  }
+  void Select(const char* list, int record) {
+    auto* view = Find<QTableView>(list);
+    const int row = Model(list).RowOf(record);
+    ASSERT_GE(row, 0) << list << " has no row " << record;
+    view->selectionModel()->select(Model(list).index(row, 0),
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  }
+  void ClickHeader(const char* list, int column) {
+    QHeaderView* header = Find<QTableView>(list)->horizontalHeader();
+    const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                    header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+  }
+
+  // The saved file as the command-line dump shows it.
+  nlohmann::ordered_json Dump() const {
+    auto state = std::make_unique<GameState>();
+    EXPECT_TRUE(ReadGameFile(*state, QFile::encodeName(path_).toStdString(), FileKind::Save).Ok);
+    return StateToJson(*state, FileKind::Save, SaveVariant::A);
+  }
+
+  QString path_;
+};
+
+TEST_F(CitiesArmiesTest, ACityButtonOpensItsGarrison) {
+  ShowTab("TabSheet4");
+  Select("ListView_City", 3);
+  Click("Button3");
+  EXPECT_EQ(CurrentTab(), "TabSheet8");
+  EXPECT_EQ(SelectedRecords("ListView_ArmyCity"), std::vector<int>{3});
+  std::vector<int> units(20);
+  std::iota(units.begin(), units.end(), 60);
+  EXPECT_EQ(Records("ListView_Army"), units);
+  EXPECT_TRUE(Find<QPushButton>("Btn_CityArmyN")->isEnabled());
+}
+
+TEST_F(CitiesArmiesTest, ACityAndAFieldArmyAreNeverChosenTogether) {
+  ShowTab("TabSheet8");
+  const std::vector<int> armies = Records("ListView_ArmyOutCast");
+  ASSERT_FALSE(armies.empty());
+
+  Select("ListView_ArmyCity", 5);
+  EXPECT_TRUE(SelectedRecords("ListView_ArmyOutCast").empty());
+  EXPECT_TRUE(Find<QPushButton>("Btn_CityArmyS")->isEnabled());
+  EXPECT_FALSE(Find<QPushButton>("Btn_SuperOutCast")->isEnabled());
+  EXPECT_EQ(Records("ListView_Army").front(), 100);
+
+  Select("ListView_ArmyOutCast", armies.front());
+  EXPECT_TRUE(SelectedRecords("ListView_ArmyCity").empty());
+  EXPECT_FALSE(Find<QPushButton>("Btn_CityArmyN")->isEnabled());
+  EXPECT_FALSE(Find<QPushButton>("Btn_CityArmyS")->isEnabled());
+  EXPECT_TRUE(Find<QPushButton>("Btn_SuperOutCast")->isEnabled());
+  EXPECT_EQ(Find<QComboBox>("ComboBox_ArmyLeader")->currentIndex(), armies.front());
+  for (const int unit : Records("ListView_Army")) EXPECT_GE(unit, 1000);
+  EXPECT_EQ(window_->Editor().CurrentArmyCity, 50);
+}
+
+TEST_F(CitiesArmiesTest, HeaderClicksSortTheCityList) {
+  ShowTab("TabSheet4");
+  const auto population = [&](int city) { return Game().City.Population[city]; };
+  ClickHeader("ListView_City", 5);  // 人口: largest first
+  auto cities = Records("ListView_City");
+  EXPECT_TRUE(std::is_sorted(cities.begin(), cities.end(), [&](int a, int b) { return population(a) > population(b); }));
+  ClickHeader("ListView_City", 5);
+  cities = Records("ListView_City");
+  EXPECT_TRUE(std::is_sorted(cities.begin(), cities.end(), [&](int a, int b) { return population(a) < population(b); }));
+  ClickHeader("ListView_City", 0);  // 编号: ascending on the first click
+  cities = Records("ListView_City");
+  EXPECT_TRUE(std::is_sorted(cities.begin(), cities.end()));
+  ClickHeader("ListView_City", 5);
+  window_->R1Click();  // a rebuilt list is back in number order, the sort state kept
+  cities = Records("ListView_City");
+  EXPECT_TRUE(std::is_sorted(cities.begin(), cities.end()));
+  EXPECT_EQ(window_->Editor().SortState[static_cast<int>(SortedList::City)].Column, 5);
+}
+
+// A city whose every stored value has its own entry, so that confirming writes back only what
+// was typed (a directive past the list, for one, is stored back as 委任).
+int CityShownAsStored(const GameState& game) {
+  for (int city = 0; city < kCityCount; ++city) {
+    const CityTable& c = game.City;
+    const bool directive = c.Directive[city] <= 2 || c.Directive[city] == 255;
+    const bool target = c.TargetCity[city] < kCityCount || c.TargetCity[city] == 0xFFFF;
+    const bool governor = c.Governor[city] < kPersonCount || c.Governor[city] == 0xFFFF;
+    if (directive && target && governor && c.Size[city] <= 3) return city;
+  }
+  return -1;
+}
+
+// 70000 typed for agriculture is stored as 4464; the population cell shows the stored value.
+TEST_F(CitiesArmiesTest, ACityEditReachesTheSavedFileAndNothingElseChanges) {
+  const int city = CityShownAsStored(Game());
+  ASSERT_GE(city, 0);
+  const auto before = Dump();
+  ShowTab("TabSheet4");
+  Select("ListView_City", city);
+  Find<QLineEdit>("Edit_CityAgr")->setText(QStringLiteral("70000"));
+  Click("Btn_MConfirm4");
+  ASSERT_TRUE(dialogs_->Log.isEmpty()) << dialogs_->Log.join('\n').toStdString();
+  window_->Menu_SaveClick();
+
+  const auto patch = nlohmann::ordered_json::diff(before, Dump());
+  ASSERT_EQ(patch.size(), 1u) << patch.dump();
+  EXPECT_EQ(patch[0]["path"], "/City/" + std::to_string(city) + "/Agriculture");
+  EXPECT_EQ(patch[0]["value"], 4464);
+
+  Find<QLineEdit>("Edit_CityPop")->setText(QStringLiteral("70000"));
+  Click("Btn_MConfirm4");
+  const auto& model = Model("ListView_City");
+  EXPECT_EQ(model.data(model.index(model.RowOf(city), 5), Qt::DisplayRole).toString(), "446400");
+}
+
+TEST_F(CitiesArmiesTest, AUnitEditReachesTheSavedFileAndNothingElseChanges) {
+  const auto before = Dump();
+  ShowTab("TabSheet8");
+  Select("ListView_ArmyCity", 2);
+  Select("ListView_Army", 41);
+  Find<QLineEdit>("Edit_ArmyBingshu")->setText(QStringLiteral("1234"));
+  Click("Btn_MConfirm5");
+  ASSERT_TRUE(dialogs_->Log.isEmpty()) << dialogs_->Log.join('\n').toStdString();
+  window_->Menu_SaveClick();
+
+  const auto patch = nlohmann::ordered_json::diff(before, Dump());
+  ASSERT_EQ(patch.size(), 1u) << patch.dump();
+  EXPECT_EQ(patch[0]["path"], "/Unit/41/Soldiers");
+  EXPECT_EQ(patch[0]["value"], 1234);
+}
+
+}  // namespace
+}  // namespace kaldur
