@@ -91,6 +91,7 @@ const std::vector<int> kArmy7Listed{1001, 1002, 1004, 1000};
 
 std::vector<int> Records(const std::vector<kit::ReportRow>& rows) {
   std::vector<int> records;
+  records.reserve(rows.size());
   for (const auto& row : rows) records.push_back(row.Record);
   return records;
 }

@@ -11,8 +11,8 @@
 #include <QTableView>
 #include <QTest>
 #include <algorithm>
-#include <numeric>
 #include <memory>
+#include <numeric>
 
 #include "cli/state_json.h"
 #include "editor_window_fixture.h"
@@ -33,8 +33,12 @@ class CitiesArmiesTest : public EditorWindowTest {
   }
 
   GameState& Game() { return window_->Game(); }
-  void ShowTab(const char* tab) { Find<QTabWidget>("PageControl")->setCurrentWidget(Find<QWidget>(tab)); }
-  QString CurrentTab() const { return Find<QTabWidget>("PageControl")->currentWidget()->objectName(); }
+  void ShowTab(const char* tab) {
+    Find<QTabWidget>("PageControl")->setCurrentWidget(Find<QWidget>(tab));
+  }
+  QString CurrentTab() const {
+    return Find<QTabWidget>("PageControl")->currentWidget()->objectName();
+  }
   void Click(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
 
   const kit::ReportTableModel& Model(const char* list) const {
@@ -42,7 +46,8 @@ class CitiesArmiesTest : public EditorWindowTest {
   }
   std::vector<int> Records(const char* list) const {
     std::vector<int> records;
-    for (int row = 0; row < Model(list).rowCount(); ++row) records.push_back(Model(list).RecordAt(row));
+    for (int row = 0; row < Model(list).rowCount(); ++row)
+      records.push_back(Model(list).RecordAt(row));
     return records;
   }
   std::vector<int> SelectedRecords(const char* list) const {
@@ -113,10 +118,12 @@ TEST_F(CitiesArmiesTest, HeaderClicksSortTheCityList) {
   const auto population = [&](int city) { return Game().City.Population[city]; };
   ClickHeader("ListView_City", 5);  // 人口: largest first
   auto cities = Records("ListView_City");
-  EXPECT_TRUE(std::is_sorted(cities.begin(), cities.end(), [&](int a, int b) { return population(a) > population(b); }));
+  EXPECT_TRUE(std::is_sorted(cities.begin(), cities.end(),
+                             [&](int a, int b) { return population(a) > population(b); }));
   ClickHeader("ListView_City", 5);
   cities = Records("ListView_City");
-  EXPECT_TRUE(std::is_sorted(cities.begin(), cities.end(), [&](int a, int b) { return population(a) < population(b); }));
+  EXPECT_TRUE(std::is_sorted(cities.begin(), cities.end(),
+                             [&](int a, int b) { return population(a) < population(b); }));
   ClickHeader("ListView_City", 0);  // 编号: ascending on the first click
   cities = Records("ListView_City");
   EXPECT_TRUE(std::is_sorted(cities.begin(), cities.end()));

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "editor_window_fixture.h"
+#include "ui/factions/logic/army_page.h"
+#include "ui/factions/logic/city_page.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/logic/relation_pick.h"
 #include "ui/persons/logic/person_fields.h"
@@ -64,6 +66,13 @@ std::vector<BoundControls> AllBindingTables() {
   Add(player.Controls, kDateControls);
   BoundControls& search = tables.emplace_back(BoundControls{PageId::PersonSearch, "QLineEdit", {}});
   Add(search.Controls, kSearchAbilityControls);
+  BoundControls& city = tables.emplace_back(BoundControls{PageId::Cities, "QLineEdit", {}});
+  Add(city.Controls, factions::CityEdits());
+  BoundControls& army = tables.emplace_back(BoundControls{PageId::Armies, "QLineEdit", {}});
+  Add(army.Controls, factions::kFieldArmyEditControls);
+  Add(army.Controls, factions::kUnitEditControls);
+  BoundControls& weapons = tables.emplace_back(BoundControls{PageId::Armies, "QCheckBox", {}});
+  Add(weapons.Controls, factions::kWeaponControls);
   for (const kit::PickTarget& target : kit::PickTargets()) {
     tables.push_back({target.Page, "QLabel", {target.Label}});
     tables.push_back({target.Page, "QComboBox", {target.Selector}});

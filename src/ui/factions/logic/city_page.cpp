@@ -93,6 +93,7 @@ kit::ReportRow CityRow(const GameState& state, const CityListSources& sources, i
 
 std::vector<kit::ReportRow> CityRows(const GameState& state, const CityListSources& sources) {
   std::vector<kit::ReportRow> rows;
+  rows.reserve(kCityCount);
   for (int city = 0; city < kCityCount; ++city) rows.push_back(CityRow(state, sources, city));
   return rows;
 }
