@@ -60,11 +60,13 @@ TForm_Main::TForm_Main(const PersonRosters& rosters, std::unique_ptr<DialogServi
                        QWidget* parent)
     : QMainWindow(parent),
       ui_(std::make_unique<Ui::TForm_Main>()),
-      selectors_(rosters),
+      rosters_(rosters),
+      selectors_(rosters_),
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogService>(this)),
       links_([this](kit::PageId page) { ShowPage(page); },
              [this](kit::PageId page) { Page(page).LoadPage(); }),
-      context_{game_, editor_, selectors_, lists_, *dialogs_, links_, [this] { MarkModified(); }},
+      context_{game_,  editor_,   selectors_, rosters_,
+               lists_, *dialogs_, links_,     [this] { MarkModified(); }},
       dropDownStyle_(kit::MakeDropDownLengthStyle()) {
   ui_->setupUi(this);
   pipeline_.RefreshNewPersonNames = [this] { RefreshNewPersonNames(game_, selectors_); };

@@ -81,6 +81,7 @@ class TForm_Main final : public QMainWindow {
   std::unique_ptr<Ui::TForm_Main> ui_;
   GameState game_;
   EditorState editor_;
+  PersonRosters rosters_;
   PersonSelectorModels selectors_;
   kit::SharedListModels lists_;
   std::unique_ptr<DialogService> dialogs_;

@@ -1,7 +1,8 @@
 #pragma once
 // The name rosters behind the person selectors: 650 historical persons, the 305 names of the
-// plain family and the 72 special persons. Built into the program as UTF-8 text files, one name
-// per line; a file of the same name in the user's settings folder replaces a built-in one.
+// plain family and the 72 special persons; and the 200 item names of the items page. Built into the
+// program as UTF-8 text files, one name per line; a file of the same name in the user's settings
+// folder replaces a built-in one.
 
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,7 @@ struct PersonRosters {
   QStringList Historical;  // persons 0..649
   QStringList Plain;       // persons 0..304 in the plain family
   QStringList Special;     // persons 760..831
+  QStringList Items;       // items 0..199 (the items page's names)
 };
 
 struct RosterFile {
@@ -21,10 +23,11 @@ struct RosterFile {
   QStringList PersonRosters::*List;
 };
 
-inline const std::array<RosterFile, 3> kRosterFiles{{
+inline const std::array<RosterFile, 4> kRosterFiles{{
     {"historical-names.txt", 650, &PersonRosters::Historical},
     {"plain-names.txt", 305, &PersonRosters::Plain},
     {"extra-names.txt", 72, &PersonRosters::Special},
+    {"item-names.txt", 200, &PersonRosters::Items},
 }};
 
 struct LoadedRosters {

@@ -1,10 +1,14 @@
 #pragma once
-// The items page (TabSheet6): the treasures and their owners.
-// So far it holds only its person selectors; its lists and load action are still to come.
+// The items page (TabSheet6): the 200 treasures, one item's kind, bonus, value, image and owner,
+// and the three commands that hand items over to a person.
 
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "ui/items/logic/item_page.h"
 #include "ui/kit/editor_page.h"
+#include "ui/kit/report_list.h"
 
 namespace Ui {
 class ItemsPage;
@@ -19,8 +23,28 @@ class ItemsPage final : public EditorPage {
   explicit ItemsPage(PageContext& context, QWidget* parent = nullptr);
   ~ItemsPage() override;
 
+  void Plug(LoadPipeline& pipeline) override;
+  void LoadPage() override;  // "撤销修改"
+
+  void BuildItemList();
+  void ListView_ItemSelectItem();
+  void Btn_MConfirm3Click();
+  void Btn_AllThisItemClick();
+  void Btn_AllItemClick();
+  void Btn_OtherItemClick();
+
  private:
+  items::ItemListSources Sources() const;
+  items::ItemForm ReadForm() const;
+  void ShowForm(const items::ItemForm& form);
+  std::vector<int> ListedItems() const;
+  void RefreshRows();
+
   std::unique_ptr<Ui::ItemsPage> ui_;
+  kit::ReportTableModel model_;
+  kit::ReportList* list_;
+  std::vector<std::string> itemNames_;
+  std::vector<std::string> plainNames_;
 };
 
 }  // namespace kaldur

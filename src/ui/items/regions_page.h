@@ -1,10 +1,12 @@
 #pragma once
-// The regions page (TabSheet3): the regions and their fortifications.
-// So far it is empty; its controls, lists and load action are still to come.
+// The regions page (TabSheet3): the 69 regions, one region's fortification, owner corps and
+// defences.
 
 #include <memory>
 
+#include "ui/items/logic/region_page.h"
 #include "ui/kit/editor_page.h"
+#include "ui/kit/report_list.h"
 
 namespace Ui {
 class RegionsPage;
@@ -19,8 +21,22 @@ class RegionsPage final : public EditorPage {
   explicit RegionsPage(PageContext& context, QWidget* parent = nullptr);
   ~RegionsPage() override;
 
+  void Plug(LoadPipeline& pipeline) override;
+  void LoadPage() override;  // "撤销修改"
+
+  // Also after corps changed on the forces page: the cells and the corps box follow them.
+  void BuildRegionList();
+  void ListView_FortSelectItem();
+  void Btn_MConfirm7Click();
+  void Btn_BestFortClick();
+
  private:
+  items::RegionForm ReadForm() const;
+  void ShowForm(const items::RegionForm& form);
+
   std::unique_ptr<Ui::RegionsPage> ui_;
+  kit::ReportTableModel model_;
+  kit::ReportList* list_;
 };
 
 }  // namespace kaldur

@@ -9,6 +9,7 @@
 #include "model/editor_state.h"
 #include "model/game_state.h"
 #include "ui/core/load_pipeline.h"
+#include "ui/core/person_rosters.h"
 #include "ui/core/person_selectors.h"
 #include "ui/dialog_service.h"
 #include "ui/kit/logic/page_id.h"
@@ -22,6 +23,7 @@ struct PageContext {
   GameState& Game;
   EditorState& Editor;
   const PersonSelectorModels& Selectors;  // the texts behind the person selectors
+  const PersonRosters& Rosters;           // the name rosters (item names among them)
   kit::SharedListModels& Lists;           // the corps and field-army lists
   DialogService& Dialogs;                 // every message and question
   kit::PageLinks& Links;                  // the other pages

@@ -18,12 +18,6 @@ uint32_t NoneValue(const FieldRef& field) {
   return static_cast<uint32_t>((uint64_t{1} << (8 * field.ElementBytes)) - 1);
 }
 
-int CorpsEntryCount(const GameState& state) {
-  int count = 1;  // "无"
-  for (int c = 0; c < kCorpsCount; ++c) count += CorpsExists(state, c);
-  return count;
-}
-
 int LocationEntry(const GameState& state, FieldArmyLeaders leaders, uint32_t v) {
   const int unknown = kCityCount + static_cast<int>(leaders.size());
   if (v < kCityCount) return static_cast<int>(v);
@@ -55,8 +49,9 @@ int EntryOf(const ComboField& combo, const GameState& state, FieldArmyLeaders le
       return v + 1 < combo.Entries.size() ? static_cast<int>(v) + 1 : 0;
     case EntryMap::Corps: {
       if (v >= kCorpsCount) return 0;
-      const int entry = 1 + CorpsRowOf(state, static_cast<int>(v));
-      return entry < CorpsEntryCount(state) ? entry : -1;
+      // A slot not in use shows no entry rather than the entry of the next corps in use.
+      if (!CorpsExists(state, static_cast<int>(v))) return -1;
+      return 1 + CorpsRowOf(state, static_cast<int>(v));
     }
     case EntryMap::Location:
       return LocationEntry(state, leaders, v);

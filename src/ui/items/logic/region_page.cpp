@@ -1,0 +1,102 @@
+#include "ui/items/logic/region_page.h"
+
+#include "model/fields.h"
+#include "model/queries.h"
+#include "ui/items/logic/item_entries.h"
+#include "ui/kit/logic/bindings.h"
+#include "ui/kit/logic/shared_lists.h"
+
+namespace kaldur::items {
+
+namespace {
+
+using kit::ColumnSort;
+
+enum Column { kNumber, kName, kFacility, kCorps, kDefence, kMaxDefence };
+
+const kit::ComboField kFacilityCombo{"ComboBox_FortSort", "设施", KALDUR_FIELD(Region, Facility),
+                                     kit::EntryMap::NoneFirst, 0,   std::nullopt,
+                                     kit::BlankRule::Mapped,   kFacilityEntries};
+const kit::EditField kDefenceEdit{"Edit_FortDef", "防御", KALDUR_FIELD(Region, Defence)};
+const kit::EditField kMaxDefenceEdit{"Edit_FortMaxDef", "最大防御", KALDUR_FIELD(Region, MaxDefence)};
+
+// A corps reference below 50 that names a slot not in use.
+bool NamesEmptySlot(const GameState& state, int corps) {
+  return corps < kCorpsCount && !CorpsExists(state, corps);
+}
+
+}  // namespace
+
+kit::ReportColumns RegionColumns() {
+  static constexpr kit::ReportColumn columns[] = {
+      {"编号", ColumnSort::RecordNumber, true, 40}, {"地域", ColumnSort::Text, true, 60},
+      {"建筑", ColumnSort::Text, false, 45},        {"所属", ColumnSort::Text, false, 90},
+      {"防御", ColumnSort::Number, false, 50},      {"最大防御", ColumnSort::Number, false, 60},
+  };
+  return columns;
+}
+
+kit::ReportRow RegionRow(const GameState& state, std::span<const std::string> corpsRows, int region) {
+  kit::ReportRow row = kit::EmptyRow(RegionColumns(), region);
+  const RegionTable& r = state.Region;
+  kit::SetNumber(row, kNumber, region);
+  row.Cells[kName] = kRegionNames[region];
+  const int facility = r.Facility[region];
+  row.Cells[kFacility] = facility + 1 < static_cast<int>(kFacilityEntries.size()) ? kFacilityEntries[facility + 1] : "--";
+  row.Cells[kCorps] = kit::CorpsText(state, corpsRows, r.Corps[region]);
+  kit::SetNumber(row, kDefence, r.Defence[region]);
+  kit::SetNumber(row, kMaxDefence, r.MaxDefence[region]);
+  return row;
+}
+
+std::vector<kit::ReportRow> RegionRows(const GameState& state, std::span<const std::string> corpsRows) {
+  std::vector<kit::ReportRow> rows;
+  rows.reserve(kRegionCount);
+  for (int region = 0; region < kRegionCount; ++region) rows.push_back(RegionRow(state, corpsRows, region));
+  return rows;
+}
+
+std::vector<std::string> RegionCorpsEntries(const GameState& state, std::span<const std::string> corpsRows,
+                                            int region) {
+  std::vector<std::string> entries{kit::kNoneEntry};
+  entries.insert(entries.end(), corpsRows.begin(), corpsRows.end());
+  if (const int corps = state.Region.Corps[region]; NamesEmptySlot(state, corps))
+    entries.push_back("(空军团 " + std::to_string(corps) + ")");
+  return entries;
+}
+
+RegionForm LoadRegionForm(const GameState& state, int region) {
+  const std::vector<int> record{region};
+  RegionForm form;
+  form.Facility = kit::ShownEntry(kFacilityCombo, state, {}, region, record);
+  const int corps = state.Region.Corps[region];
+  if (corps >= kCorpsCount)
+    form.Corps = 0;
+  else if (NamesEmptySlot(state, corps))
+    form.Corps = 1 + CorpsRowOf(state, kCorpsCount);  // the entry after the corps rows
+  else
+    form.Corps = 1 + CorpsRowOf(state, corps);
+  form.Defence = kit::ShownText(kDefenceEdit, state, region, record);
+  form.MaxDefence = kit::ShownText(kMaxDefenceEdit, state, region, record);
+  return form;
+}
+
+kit::ConfirmOutcome ConfirmRegionPage(GameState& state, const RegionForm& form, int region) {
+  kit::ConfirmOutcome outcome;
+  const std::vector<int> record{region};
+  kit::StoreCombo(kFacilityCombo, form.Facility, state, {}, record);
+  if (form.Corps) {
+    // The entry past the corps rows keeps a reference to an empty slot as it is.
+    if (*form.Corps == 0)
+      state.Region.Corps[region] = kNoSlot;
+    else if (const int slot = CorpsAtRow(state, *form.Corps - 1); slot < kCorpsCount)
+      state.Region.Corps[region] = static_cast<uint8_t>(slot);
+  }
+  if (!kit::StoreEdit(kDefenceEdit, form.Defence, state, record, outcome)) return outcome;
+  kit::StoreEdit(kMaxDefenceEdit, form.MaxDefence, state, record, outcome);
+  return outcome;
+}
+
+void FillBestFort(RegionForm& form) { form.Defence = form.MaxDefence = "5000"; }
+
+}  // namespace kaldur::items
