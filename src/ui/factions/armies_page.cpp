@@ -20,12 +20,6 @@ using kit::Utf8;
 
 namespace {
 
-constexpr int kDefaultColumnWidth = 50;
-
-SortKey& Sort(EditorState& editor, SortedList list) {
-  return editor.SortState[static_cast<int>(list)];
-}
-
 uint32_t ClockSeed() { return static_cast<uint32_t>(QDateTime::currentMSecsSinceEpoch()); }
 
 // Calls `onSelect` when a row of `view` becomes selected, `onNone` when the last one is left.
@@ -50,18 +44,15 @@ ArmiesPage::ArmiesPage(PageContext& context, QWidget* parent)
       dice_(ClockSeed()) {
   ui_->setupUi(this);
   EditorState& editor = context_.Editor;
-  cityList_ = new kit::ReportList(ui_->ListView_ArmyCity, context_.Lists.ArmyCities(),
-                                  Sort(editor, SortedList::ArmyCity), kDefaultColumnWidth);
-  fieldArmyList_ = new kit::ReportList(ui_->ListView_ArmyOutCast, fieldArmies_,
-                                       Sort(editor, SortedList::FieldArmy), kDefaultColumnWidth);
-  unitList_ = new kit::ReportList(ui_->ListView_Army, units_, Sort(editor, SortedList::Unit),
-                                  kDefaultColumnWidth);
+  cityList_ = new kit::ReportList(ui_->ListView_ArmyCity, context_.Lists.ArmyCities(), editor,
+                                  SortedList::ArmyCity);
+  fieldArmyList_ =
+      new kit::ReportList(ui_->ListView_ArmyOutCast, fieldArmies_, editor, SortedList::FieldArmy);
+  unitList_ = new kit::ReportList(ui_->ListView_Army, units_, editor, SortedList::Unit);
   armyEdits_ = kit::Controls<QLineEdit>(this, kFieldArmyEditControls);
   unitEdits_ = kit::Controls<QLineEdit>(this, kUnitEditControls);
   weapons_ = kit::Controls<QCheckBox>(this, kWeaponControls);
-  ui_->ComboBox_ArmyBingzhong->clear();
-  for (const char* type : kit::kTroopTypeEntries)
-    ui_->ComboBox_ArmyBingzhong->addItem(QString::fromUtf8(type));
+  kit::FillEntries(ui_->ComboBox_ArmyBingzhong, kit::kTroopTypeEntries);
 
   OnRows(
       this, ui_->ListView_ArmyCity,

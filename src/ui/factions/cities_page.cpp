@@ -16,36 +16,15 @@ using namespace factions;
 using kit::Qt8;
 using kit::Utf8;
 
-namespace {
-
-constexpr int kDefaultColumnWidth = 50;
-
-SortKey& CitySort(EditorState& editor) {
-  return editor.SortState[static_cast<int>(SortedList::City)];
-}
-
-void Fill(QComboBox* box, const std::vector<std::string>& entries) {
-  box->clear();
-  for (const std::string& entry : entries) box->addItem(Qt8(entry));
-}
-
-void Fill(QComboBox* box, kit::EntryList entries) {
-  box->clear();
-  for (const char* entry : entries) box->addItem(QString::fromUtf8(entry));
-}
-
-}  // namespace
-
 CitiesPage::CitiesPage(PageContext& context, QWidget* parent)
     : EditorPage(context, kit::PageId::Cities, parent),
       ui_(std::make_unique<Ui::CitiesPage>()),
       model_(CityColumns(), this) {
   ui_->setupUi(this);
-  list_ = new kit::ReportList(ui_->ListView_City, model_, CitySort(context_.Editor),
-                              kDefaultColumnWidth);
+  list_ = new kit::ReportList(ui_->ListView_City, model_, context_.Editor, SortedList::City);
   edits_ = kit::Controls<QLineEdit>(this, CityEdits());
-  Fill(ui_->ComboBox_CityGui, kDirectiveEntries);
-  Fill(ui_->ComboBox_CityAim, kTargetCityEntries);
+  kit::FillEntries(ui_->ComboBox_CityGui, kDirectiveEntries);
+  kit::FillEntries(ui_->ComboBox_CityAim, kTargetCityEntries);
   ui_->ComboBox_CityGroup->setModel(&context_.Lists.CorpsChoices());
 
   connect(ui_->ListView_City->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -135,7 +114,7 @@ CityForm CitiesPage::ReadForm() const {
 
 void CitiesPage::ShowForm(const CityForm& form) {
   // The size box lists a stored size past the four names as an entry of its own.
-  Fill(ui_->ComboBox_CitySize, SizeEntries(context_.Game, context_.Editor.CurrentCity));
+  kit::FillEntries(ui_->ComboBox_CitySize, SizeEntries(context_.Game, context_.Editor.CurrentCity));
   kit::ShowEntry(ui_->ComboBox_CityGroup, form.Corps);
   kit::ShowEntry(ui_->ComboBox_CityMayor, form.Governor);
   kit::ShowEntry(ui_->ComboBox_CitySize, form.Size);

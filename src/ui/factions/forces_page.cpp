@@ -32,17 +32,6 @@ QIcon Swatch(QColor color, QSize size) {
   return QIcon(pixmap);
 }
 
-void Fill(QComboBox* box, kit::EntryList entries) {
-  box->clear();
-  for (const char* entry : entries) box->addItem(QString::fromUtf8(entry));
-}
-
-void Fill(QComboBox* box, const std::vector<std::string>& entries, const char* first = nullptr) {
-  box->clear();
-  if (first) box->addItem(QString::fromUtf8(first));
-  for (const std::string& entry : entries) box->addItem(Qt8(entry));
-}
-
 void Fill(QListWidget* list, const std::vector<std::string>& rows) {
   const QSignalBlocker quiet(list);
   list->clear();
@@ -67,13 +56,13 @@ ForcesPage::ForcesPage(PageContext& context, QWidget* parent)
   ui_->setupUi(this);
   for (const auto& entry : kForceColors)
     swatches_.push_back(Swatch(QColor::fromRgb(entry.Rgb), ui_->ComboBox_ForceColor->iconSize()));
-  Fill(ui_->ComboBox_ForceDegree, kTitleEntries);
-  Fill(ui_->ComboBox_ForceName, kStateNameEntries);
-  Fill(ui_->ComboBox_ForceOutCast, kWanderingEntries);
-  Fill(ui_->ComboBox_OutCastCity, kOutCastCityEntries);
-  Fill(ui_->ComboBox_GroupGuide, kPolicyEntries);
-  Fill(ui_->ComboBox_Zhou, kProvinceEntries);
-  Fill(ui_->ComboBox_Difang, kRegionGroupEntries);
+  kit::FillEntries(ui_->ComboBox_ForceDegree, kTitleEntries);
+  kit::FillEntries(ui_->ComboBox_ForceName, kStateNameEntries);
+  kit::FillEntries(ui_->ComboBox_ForceOutCast, kWanderingEntries);
+  kit::FillEntries(ui_->ComboBox_OutCastCity, kOutCastCityEntries);
+  kit::FillEntries(ui_->ComboBox_GroupGuide, kPolicyEntries);
+  kit::FillEntries(ui_->ComboBox_Zhou, kProvinceEntries);
+  kit::FillEntries(ui_->ComboBox_Difang, kRegionGroupEntries);
 
   connect(ui_->ListBox_Force, &QListWidget::itemSelectionChanged, this,
           &ForcesPage::ListBox_ForceClick);
@@ -136,8 +125,8 @@ void ForcesPage::BuildForceLists() {
   listRows.emplace_back(kNewRow);
   Fill(ui_->ListBox_Force, listRows);
   for (QComboBox* box : {ui_->ComboBox_Force1, ui_->ComboBox_Force2, ui_->ComboBox_GroupForce})
-    Fill(box, forceRows_);
-  Fill(ui_->ComboBox_ForceHost, forceRows_, kit::kNoneEntry);
+    kit::FillEntries(box, forceRows_);
+  kit::FillEntries(ui_->ComboBox_ForceHost, forceRows_, kit::kNoneEntry);
 }
 
 void ForcesPage::LoadForcePage() {
@@ -276,7 +265,7 @@ void ForcesPage::FillTargetList() {
   const int policy = ui_->ComboBox_GroupGuide->currentIndex();
   const TargetList targets =
       factions::FillTargetList(context_.Game, context_.Editor.CurrentCorpsRow, policy, forceRows_);
-  Fill(ui_->ComboBox_GroupAim, targets.Entries);
+  kit::FillEntries(ui_->ComboBox_GroupAim, targets.Entries);
   kit::ShowEntry(ui_->ComboBox_GroupAim, targets.Selected);
 }
 

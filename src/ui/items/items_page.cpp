@@ -14,23 +14,14 @@ using namespace items;
 using kit::Qt8;
 using kit::Utf8;
 
-namespace {
-
-constexpr int kDefaultColumnWidth = 50;
-
-SortKey& ItemSort(EditorState& editor) {
-  return editor.SortState[static_cast<int>(SortedList::Item)];
-}
-
-}  // namespace
+namespace {}  // namespace
 
 ItemsPage::ItemsPage(PageContext& context, QWidget* parent)
     : EditorPage(context, kit::PageId::Items, parent),
       ui_(std::make_unique<Ui::ItemsPage>()),
       model_(ItemColumns(), this) {
   ui_->setupUi(this);
-  list_ = new kit::ReportList(ui_->ListView_Item, model_, ItemSort(context_.Editor),
-                              kDefaultColumnWidth);
+  list_ = new kit::ReportList(ui_->ListView_Item, model_, context_.Editor, SortedList::Item);
   for (const QString& name : context_.Rosters.Items) itemNames_.push_back(Utf8(name));
 
   connect(ui_->ListView_Item->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -128,9 +119,7 @@ void ItemsPage::ShowForm(const ItemForm& form) {
   ui_->Edit_ItemImage->setText(Qt8(form.Image));
   // The kind box lists a stored kind past the 26 names as an entry of its own.
   QComboBox* kinds = ui_->ComboBox_ItemSort;
-  kinds->clear();
-  for (const std::string& kind : KindEntries(context_.Game, context_.Editor.CurrentItem))
-    kinds->addItem(Qt8(kind));
+  kit::FillEntries(kinds, KindEntries(context_.Game, context_.Editor.CurrentItem));
   kit::ShowEntry(kinds, form.Kind);
   ui_->Edit_ItemAdd->setText(Qt8(form.Bonus));
   ui_->Edit_ItemValue->setText(Qt8(form.Value));

@@ -15,26 +15,15 @@ using namespace items;
 using kit::Qt8;
 using kit::Utf8;
 
-namespace {
-
-constexpr int kDefaultColumnWidth = 50;
-
-SortKey& RegionSort(EditorState& editor) {
-  return editor.SortState[static_cast<int>(SortedList::Region)];
-}
-
-}  // namespace
+namespace {}  // namespace
 
 RegionsPage::RegionsPage(PageContext& context, QWidget* parent)
     : EditorPage(context, kit::PageId::Regions, parent),
       ui_(std::make_unique<Ui::RegionsPage>()),
       model_(RegionColumns(), this) {
   ui_->setupUi(this);
-  list_ = new kit::ReportList(ui_->ListView_Fort, model_, RegionSort(context_.Editor),
-                              kDefaultColumnWidth);
-  ui_->ComboBox_FortSort->clear();
-  for (const char* kind : kFacilityEntries)
-    ui_->ComboBox_FortSort->addItem(QString::fromUtf8(kind));
+  list_ = new kit::ReportList(ui_->ListView_Fort, model_, context_.Editor, SortedList::Region);
+  kit::FillEntries(ui_->ComboBox_FortSort, kFacilityEntries);
 
   connect(ui_->ListView_Fort->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           [this](const QItemSelection& selected) {
@@ -96,10 +85,8 @@ void RegionsPage::ShowForm(const RegionForm& form) {
   // The corps box is the shared corps list, with an entry of its own for a reference to a corps
   // slot not in use.
   QComboBox* corps = ui_->ComboBox_FortGroup;
-  corps->clear();
-  for (const std::string& entry : RegionCorpsEntries(
-           context_.Game, context_.Lists.Texts().CorpsRows, context_.Editor.CurrentRegion))
-    corps->addItem(Qt8(entry));
+  kit::FillEntries(corps, RegionCorpsEntries(context_.Game, context_.Lists.Texts().CorpsRows,
+                                             context_.Editor.CurrentRegion));
   kit::ShowEntry(ui_->ComboBox_FortSort, form.Facility);
   kit::ShowEntry(corps, form.Corps);
   ui_->Edit_FortDef->setText(Qt8(form.Defence));

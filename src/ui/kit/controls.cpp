@@ -47,6 +47,17 @@ void SetCheck(QCheckBox* box, Check check) {
                                               : Qt::Unchecked);
 }
 
+void FillEntries(QComboBox* box, EntryList entries) {
+  box->clear();
+  for (const char* entry : entries) box->addItem(QString::fromUtf8(entry));
+}
+
+void FillEntries(QComboBox* box, const std::vector<std::string>& entries, const char* first) {
+  box->clear();
+  if (first) box->addItem(QString::fromUtf8(first));
+  for (const std::string& entry : entries) box->addItem(Qt8(entry));
+}
+
 std::optional<int> EntryShown(const QComboBox* box) {
   const int index = box->currentIndex();
   return index < 0 ? std::nullopt : std::optional<int>(index);

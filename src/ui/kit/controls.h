@@ -17,6 +17,7 @@
 #include "ui/dialog_service.h"
 #include "ui/kit/logic/check.h"
 #include "ui/kit/logic/confirm_outcome.h"
+#include "ui/kit/logic/fixed_lists.h"
 
 namespace kaldur::kit {
 
@@ -51,6 +52,11 @@ std::vector<Widget*> Controls(const QWidget* root, const Table& table) {
 
 Check CheckOf(const QCheckBox* box);
 void SetCheck(QCheckBox* box, Check check);
+
+// A drop-down's entries from a fixed list, or from texts after an optional first entry.
+void FillEntries(QComboBox* box, EntryList entries);
+void FillEntries(QComboBox* box, const std::vector<std::string>& entries,
+                 const char* first = nullptr);
 
 // A drop-down's entry as a form holds it: none when nothing is selected.
 std::optional<int> EntryShown(const QComboBox* box);

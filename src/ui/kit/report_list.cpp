@@ -5,9 +5,9 @@
 
 namespace kaldur::kit {
 
-ReportList::ReportList(QTableView* view, ReportTableModel& model, SortKey& sort,
-                       int defaultColumnWidth)
-    : QObject(view), view_(view), model_(model), sort_(sort) {
+ReportList::ReportList(QTableView* view, ReportTableModel& model, EditorState& editor,
+                       SortedList list, int defaultColumnWidth)
+    : QObject(view), view_(view), model_(model), sort_(editor.SortState[static_cast<int>(list)]) {
   view_->setModel(&model_);
   const ReportColumns columns = model_.Columns();
   QHeaderView* header = view_->horizontalHeader();

@@ -17,9 +17,13 @@ class ReportList final : public QObject {
   Q_OBJECT
 
  public:
-  // `sort` is the list's entry of EditorState::SortState; it and `model` (which may be a list
-  // another page fills) outlive the list.
-  ReportList(QTableView* view, ReportTableModel& model, SortKey& sort, int defaultColumnWidth);
+  // The width of a column whose table gives none.
+  static constexpr int kDefaultColumnWidth = 50;
+
+  // `list` names the list's sort state in `editor`; it and `model` (which may be a list another
+  // page fills) outlive the list.
+  ReportList(QTableView* view, ReportTableModel& model, EditorState& editor, SortedList list,
+             int defaultColumnWidth = kDefaultColumnWidth);
 
   ReportTableModel& Model() { return model_; }
   const ReportTableModel& Model() const { return model_; }

@@ -21,15 +21,6 @@ using kit::Control;
 using kit::Qt8;
 using kit::Utf8;
 
-namespace {
-
-void Fill(QComboBox* box, kit::EntryList entries) {
-  box->clear();
-  for (const char* entry : entries) box->addItem(QString::fromUtf8(entry));
-}
-
-}  // namespace
-
 PersonEditorPage::PersonEditorPage(PageContext& context, QWidget* parent)
     : EditorPage(context, kit::PageId::PersonEditor, parent),
       ui_(std::make_unique<Ui::PersonEditorPage>()) {
@@ -43,8 +34,8 @@ PersonEditorPage::PersonEditorPage(PageContext& context, QWidget* parent)
   weapons_ = kit::Controls<QCheckBox>(this, WeaponBoxes());
 
   for (int i = 0; i < kPersonComboCount; ++i)
-    if (!PersonCombos()[i].Entries.empty()) Fill(combos_[i], PersonCombos()[i].Entries);
-  Fill(troopType_, TroopTypeCombo().Entries);
+    if (!PersonCombos()[i].Entries.empty()) kit::FillEntries(combos_[i], PersonCombos()[i].Entries);
+  kit::FillEntries(troopType_, TroopTypeCombo().Entries);
   // The corps and location lists are the shared ones, rebuilt by their pipeline steps.
   combos_[PersonComboIndex("ComboBox_MGroup")]->setModel(&context_.Lists.CorpsChoices());
   combos_[PersonComboIndex("ComboBox_CurCity")]->setModel(&context_.Lists.Locations());

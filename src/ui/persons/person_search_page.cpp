@@ -16,23 +16,14 @@ using namespace persons;
 using kit::Qt8;
 using kit::Utf8;
 
-namespace {
-
-constexpr int kDefaultColumnWidth = 50;  // the list's own width for the columns without one
-
-SortKey& PersonSort(EditorState& editor) {
-  return editor.SortState[static_cast<int>(SortedList::Person)];
-}
-
-}  // namespace
+namespace {}  // namespace
 
 PersonSearchPage::PersonSearchPage(PageContext& context, QWidget* parent)
     : EditorPage(context, kit::PageId::PersonSearch, parent),
       ui_(std::make_unique<Ui::PersonSearchPage>()),
       model_(PersonColumns(), this) {
   ui_->setupUi(this);
-  list_ = new kit::ReportList(ui_->ListView_Prsn, model_, PersonSort(context_.Editor),
-                              kDefaultColumnWidth);
+  list_ = new kit::ReportList(ui_->ListView_Prsn, model_, context_.Editor, SortedList::Person);
   context_.Links.SetPersonSelection(this);
   abilityBoxes_ = kit::Controls<QLineEdit>(this, kSearchAbilityControls);
 

@@ -19,11 +19,13 @@ constexpr int kNoPersonEntry = kPersonCount;
 const kit::EditField kImage{"Edit_ItemImage", "图像", KALDUR_FIELD(Item, Image)};
 const kit::EditField kBonusEdit{"Edit_ItemAdd", "增加能力", KALDUR_FIELD(Item, Bonus)};
 const kit::EditField kValueEdit{"Edit_ItemValue", "价值", KALDUR_FIELD(Item, Value)};
-const kit::ComboField kOwnerCombo{"ComboBox_ItemOwner", "拥有者",  KALDUR_FIELD(Item, Owner),
-                                  kit::EntryMap::Clamp, kNoPersonEntry, kNone16,
-                                  kit::BlankRule::Mapped, {}};
+const kit::ComboField kOwnerCombo{
+    "ComboBox_ItemOwner", "拥有者", KALDUR_FIELD(Item, Owner), kit::EntryMap::Clamp,
+    kNoPersonEntry,       kNone16,  kit::BlankRule::Mapped,    {}};
 
-std::string KindText(int kind) { return kind < kKinds ? kItemKindEntries[kind] : std::to_string(kind); }
+std::string KindText(int kind) {
+  return kind < kKinds ? kItemKindEntries[kind] : std::to_string(kind);
+}
 
 void SetOwner(GameState& state, int item, int person) {
   state.Item.Owner[item] = person < kPersonCount ? static_cast<uint16_t>(person) : kNone16;
@@ -46,7 +48,8 @@ kit::ReportRow ItemRow(const GameState& state, const ItemListSources& sources, i
   kit::ReportRow row = kit::EmptyRow(ItemColumns(), item);
   const ItemTable& items = state.Item;
   kit::SetNumber(row, kNumber, item);
-  row.Cells[kName] = static_cast<std::size_t>(item) < sources.ItemNames.size() ? sources.ItemNames[item] : "";
+  row.Cells[kName] =
+      static_cast<std::size_t>(item) < sources.ItemNames.size() ? sources.ItemNames[item] : "";
   row.Cells[kKind] = KindText(items.Kind[item]);
   row.Cells[kOwner] = kit::PersonText(sources.PlainNames, items.Owner[item]);
   kit::SetNumber(row, kBonus, items.Bonus[item]);
@@ -63,7 +66,8 @@ std::vector<kit::ReportRow> ItemRows(const GameState& state, const ItemListSourc
 
 std::vector<std::string> KindEntries(const GameState& state, int item) {
   std::vector<std::string> entries(kItemKindEntries.begin(), kItemKindEntries.end());
-  if (const int kind = state.Item.Kind[item]; kind >= kKinds) entries.push_back(std::to_string(kind));
+  if (const int kind = state.Item.Kind[item]; kind >= kKinds)
+    entries.push_back(std::to_string(kind));
   return entries;
 }
 
@@ -104,7 +108,8 @@ void GiveAllItems(GameState& state, int person, std::span<const int> listedItems
     if (IsItem(item)) SetOwner(state, item, person);
 }
 
-kit::ConfirmOutcome GiveOwnerlessItems(GameState& state, int person, std::span<const int> listedItems) {
+kit::ConfirmOutcome GiveOwnerlessItems(GameState& state, int person,
+                                       std::span<const int> listedItems) {
   kit::ConfirmOutcome outcome;
   if (person < 0 || person >= kPersonCount) {
     outcome.Refuse(kChoosePerson);

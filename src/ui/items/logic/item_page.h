@@ -25,17 +25,18 @@ struct ItemListSources {
 kit::ReportRow ItemRow(const GameState& state, const ItemListSources& sources, int item);
 std::vector<kit::ReportRow> ItemRows(const GameState& state, const ItemListSources& sources);
 
-// `ComboBox_ItemSort` for an item: the 26 kinds, and a stored kind past them as an entry of its own.
+// `ComboBox_ItemSort` for an item: the 26 kinds, and a stored kind past them as an entry of its
+// own.
 std::vector<std::string> KindEntries(const GameState& state, int item);
 // The kind an entry of that list stands for.
 int KindOfEntry(const GameState& state, int item, int entry);
 
 struct ItemForm {
-  std::string Image;          // `Edit_ItemImage`
-  std::optional<int> Kind;    // `ComboBox_ItemSort`
-  std::string Bonus;          // `Edit_ItemAdd`
-  std::string Value;          // `Edit_ItemValue`
-  std::optional<int> Owner;   // `ComboBox_ItemOwner`: person n, 832 "无"
+  std::string Image;         // `Edit_ItemImage`
+  std::optional<int> Kind;   // `ComboBox_ItemSort`
+  std::string Bonus;         // `Edit_ItemAdd`
+  std::string Value;         // `Edit_ItemValue`
+  std::optional<int> Owner;  // `ComboBox_ItemOwner`: person n, 832 "无"
 };
 ItemForm LoadItemForm(const GameState& state, int item);
 kit::ConfirmOutcome ConfirmItemPage(GameState& state, const ItemForm& form, int item);
@@ -44,7 +45,8 @@ kit::ConfirmOutcome ConfirmItemPage(GameState& state, const ItemForm& form, int 
 // listed items by number, so they work in any sort order.
 void GiveItemsOfKind(GameState& state, int person, int kind, std::span<const int> listedItems);
 void GiveAllItems(GameState& state, int person, std::span<const int> listedItems);
-kit::ConfirmOutcome GiveOwnerlessItems(GameState& state, int person, std::span<const int> listedItems);
+kit::ConfirmOutcome GiveOwnerlessItems(GameState& state, int person,
+                                       std::span<const int> listedItems);
 
 inline constexpr const char* kChoosePerson = "请选择一个武将";
 

@@ -14,11 +14,17 @@ using kit::ColumnSort;
 
 enum Column { kNumber, kName, kFacility, kCorps, kDefence, kMaxDefence };
 
-const kit::ComboField kFacilityCombo{"ComboBox_FortSort", "设施", KALDUR_FIELD(Region, Facility),
-                                     kit::EntryMap::NoneFirst, 0,   std::nullopt,
-                                     kit::BlankRule::Mapped,   kFacilityEntries};
+const kit::ComboField kFacilityCombo{"ComboBox_FortSort",
+                                     "设施",
+                                     KALDUR_FIELD(Region, Facility),
+                                     kit::EntryMap::NoneFirst,
+                                     0,
+                                     std::nullopt,
+                                     kit::BlankRule::Mapped,
+                                     kFacilityEntries};
 const kit::EditField kDefenceEdit{"Edit_FortDef", "防御", KALDUR_FIELD(Region, Defence)};
-const kit::EditField kMaxDefenceEdit{"Edit_FortMaxDef", "最大防御", KALDUR_FIELD(Region, MaxDefence)};
+const kit::EditField kMaxDefenceEdit{"Edit_FortMaxDef", "最大防御",
+                                     KALDUR_FIELD(Region, MaxDefence)};
 
 // A corps reference below 50 that names a slot not in use.
 bool NamesEmptySlot(const GameState& state, int corps) {
@@ -36,28 +42,33 @@ kit::ReportColumns RegionColumns() {
   return columns;
 }
 
-kit::ReportRow RegionRow(const GameState& state, std::span<const std::string> corpsRows, int region) {
+kit::ReportRow RegionRow(const GameState& state, std::span<const std::string> corpsRows,
+                         int region) {
   kit::ReportRow row = kit::EmptyRow(RegionColumns(), region);
   const RegionTable& r = state.Region;
   kit::SetNumber(row, kNumber, region);
   row.Cells[kName] = kRegionNames[region];
   const int facility = r.Facility[region];
-  row.Cells[kFacility] = facility + 1 < static_cast<int>(kFacilityEntries.size()) ? kFacilityEntries[facility + 1] : "--";
+  row.Cells[kFacility] = facility + 1 < static_cast<int>(kFacilityEntries.size())
+                             ? kFacilityEntries[facility + 1]
+                             : "--";
   row.Cells[kCorps] = kit::CorpsText(state, corpsRows, r.Corps[region]);
   kit::SetNumber(row, kDefence, r.Defence[region]);
   kit::SetNumber(row, kMaxDefence, r.MaxDefence[region]);
   return row;
 }
 
-std::vector<kit::ReportRow> RegionRows(const GameState& state, std::span<const std::string> corpsRows) {
+std::vector<kit::ReportRow> RegionRows(const GameState& state,
+                                       std::span<const std::string> corpsRows) {
   std::vector<kit::ReportRow> rows;
   rows.reserve(kRegionCount);
-  for (int region = 0; region < kRegionCount; ++region) rows.push_back(RegionRow(state, corpsRows, region));
+  for (int region = 0; region < kRegionCount; ++region)
+    rows.push_back(RegionRow(state, corpsRows, region));
   return rows;
 }
 
-std::vector<std::string> RegionCorpsEntries(const GameState& state, std::span<const std::string> corpsRows,
-                                            int region) {
+std::vector<std::string> RegionCorpsEntries(const GameState& state,
+                                            std::span<const std::string> corpsRows, int region) {
   std::vector<std::string> entries{kit::kNoneEntry};
   entries.insert(entries.end(), corpsRows.begin(), corpsRows.end());
   if (const int corps = state.Region.Corps[region]; NamesEmptySlot(state, corps))

@@ -14,13 +14,15 @@ namespace kaldur::items {
 
 // `ListView_Fort`: 编号, 地域, 建筑, 所属, 防御, 最大防御.
 kit::ReportColumns RegionColumns();
-kit::ReportRow RegionRow(const GameState& state, std::span<const std::string> corpsRows, int region);
-std::vector<kit::ReportRow> RegionRows(const GameState& state, std::span<const std::string> corpsRows);
+kit::ReportRow RegionRow(const GameState& state, std::span<const std::string> corpsRows,
+                         int region);
+std::vector<kit::ReportRow> RegionRows(const GameState& state,
+                                       std::span<const std::string> corpsRows);
 
 // `ComboBox_FortGroup` for a region: "无", the corps rows, and for a reference to a corps slot
 // not in use an entry of its own that says so.
-std::vector<std::string> RegionCorpsEntries(const GameState& state, std::span<const std::string> corpsRows,
-                                            int region);
+std::vector<std::string> RegionCorpsEntries(const GameState& state,
+                                            std::span<const std::string> corpsRows, int region);
 
 struct RegionForm {
   std::optional<int> Facility;  // `ComboBox_FortSort`: "无", then fortifications 0..4
