@@ -74,9 +74,15 @@ std::optional<std::string> QuotedString(std::string_view text, std::size_t& at) 
     }
     const char e = text[++at];
     switch (e) {
-      case 'n': put(U'\n'); break;
-      case 'r': put(U'\r'); break;
-      case 't': put(U'\t'); break;
+      case 'n':
+        put(U'\n');
+        break;
+      case 'r':
+        put(U'\r');
+        break;
+      case 't':
+        put(U'\t');
+        break;
       case 'x': {
         char32_t unit = 0;
         int digits = 0;
@@ -84,14 +90,17 @@ std::optional<std::string> QuotedString(std::string_view text, std::size_t& at) 
           unit = unit * 16 + static_cast<char32_t>(HexDigit(text[++at]));
           ++digits;
         }
-        if (digits == 0) out += 'x';
-        else put(unit);
+        if (digits == 0)
+          out += 'x';
+        else
+          put(unit);
         break;
       }
       default:
         if (e >= '0' && e <= '7') {
           char32_t unit = static_cast<char32_t>(e - '0');
-          for (int d = 1; d < 3 && at + 1 < text.size() && text[at + 1] >= '0' && text[at + 1] <= '7'; ++d)
+          for (int d = 1;
+               d < 3 && at + 1 < text.size() && text[at + 1] >= '0' && text[at + 1] <= '7'; ++d)
             unit = unit * 8 + static_cast<char32_t>(text[++at] - '0');
           put(unit);
         } else {
@@ -156,7 +165,8 @@ std::optional<std::string> ReadUserRegString(std::string_view userReg, std::stri
   return std::nullopt;
 }
 
-std::filesystem::path EntryIgnoringCase(const std::filesystem::path& folder, std::string_view name) {
+std::filesystem::path EntryIgnoringCase(const std::filesystem::path& folder,
+                                        std::string_view name) {
   std::error_code error;
   if (std::filesystem::exists(folder / name, error)) return folder / name;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error))

@@ -4,12 +4,12 @@
 #include "portraits/wine_registry.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace kaldur::portraits {
 namespace {
@@ -36,13 +36,14 @@ TEST(UserReg, ReadsStringValuesAsWineWritesThem) {
       {kKey, "InstallInfo", "C:\\Games\\Kaldur TC\\"},
       {"software\\BRANNIC\\kaldur tc\\install", "installinfo", "C:\\Games\\Kaldur TC\\"},
       {kKey, "Other", "D:\\游戏\\卡尔杜尔 \"引号\""},  // \x escapes and quotes
-      {kKey, "Expand", "%ProgramFiles%\\Kaldur"},    // str(2): kept unexpanded
-      {kKey, "Search Page", std::nullopt},           // a value of another key
+      {kKey, "Expand", "%ProgramFiles%\\Kaldur"},      // str(2): kept unexpanded
+      {kKey, "Search Page", std::nullopt},             // a value of another key
       {"Software\\Microsoft\\Internet Explorer\\Main", "Search Page", "https://www.google.com"},
       {"Software\\Brannic\\Kaldur TC", "InstallInfo", std::nullopt},  // the parent key
       {kKey, "Missing", std::nullopt},
   };
-  for (const auto& c : cases) EXPECT_EQ(ReadUserRegString(reg, c.Key, c.Name), c.Value) << c.Key << " " << c.Name;
+  for (const auto& c : cases)
+    EXPECT_EQ(ReadUserRegString(reg, c.Key, c.Name), c.Value) << c.Key << " " << c.Name;
 }
 
 TEST(UserReg, UndoesEveryEscapeAndRefusesOtherTypes) {
@@ -57,8 +58,10 @@ TEST(UserReg, UndoesEveryEscapeAndRefusesOtherTypes) {
     std::optional<std::string> Value;
   } cases[] = {
       {"Dword", std::nullopt},
-      {"Lines", "a\nb\tc\\dAA\xE1\xBD\xA0" "0"},  // \x takes four digits at most: U+1F60 then "0"
-      {"Pair", "\xF0\x9F\x98\x80"},               // a surrogate pair becomes one character
+      {"Lines",
+       "a\nb\tc\\dAA\xE1\xBD\xA0"
+       "0"},                         // \x takes four digits at most: U+1F60 then "0"
+      {"Pair", "\xF0\x9F\x98\x80"},  // a surrogate pair becomes one character
       {"Open", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(ReadUserRegString(reg, kKey, c.Name), c.Value) << c.Name;
@@ -87,7 +90,8 @@ TEST_F(PrefixPathTest, MapsDrivesAndMatchesPartsWithoutRegardToCase) {
     std::optional<fs::path> Path;  // relative to the prefix
   } cases[] = {
       {"C:\\Games\\Kaldur TC\\", fs::path("dosdevices/c:/Games/Kaldur TC")},
-      {"c:\\games\\KALDUR tc\\grp\\grpfaces.kaldur", fs::path("dosdevices/c:/Games/Kaldur TC/GRP/GrpFaces.kaldur")},
+      {"c:\\games\\KALDUR tc\\grp\\grpfaces.kaldur",
+       fs::path("dosdevices/c:/Games/Kaldur TC/GRP/GrpFaces.kaldur")},
       {"D:\\kaldur", fs::path("dosdevices/d:/Kaldur")},
       {"C:\\Games\\Missing\\", fs::path("dosdevices/c:/Games/Missing")},
       {"\\\\server\\share", std::nullopt},
