@@ -15,69 +15,18 @@
 #include <numeric>
 
 #include "cli/state_json.h"
-#include "editor_window_fixture.h"
+#include "loaded_page_fixture.h"
 #include "model/game_file.h"
 #include "ui/kit/report_table_model.h"
 
 namespace kaldur {
 namespace {
 
-class CitiesArmiesTest : public EditorWindowTest {
+class CitiesArmiesTest : public LoadedPageTest {
  protected:
-  void SetUp() override {
-    window_->SkipGreeting();
-    window_->show();
-    path_ = CopyDemoFile(folder_, "Save001.kaldur");
-    window_->OpenFile(path_);
-    dialogs_->Log.clear();
-  }
-
-  GameState& Game() { return window_->Game(); }
-  void ShowTab(const char* tab) {
-    Find<QTabWidget>("PageControl")->setCurrentWidget(Find<QWidget>(tab));
-  }
   QString CurrentTab() const {
     return Find<QTabWidget>("PageControl")->currentWidget()->objectName();
   }
-  void Click(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
-
-  const kit::ReportTableModel& Model(const char* list) const {
-    return *static_cast<const kit::ReportTableModel*>(Find<QTableView>(list)->model());
-  }
-  std::vector<int> Records(const char* list) const {
-    std::vector<int> records;
-    for (int row = 0; row < Model(list).rowCount(); ++row)
-      records.push_back(Model(list).RecordAt(row));
-    return records;
-  }
-  std::vector<int> SelectedRecords(const char* list) const {
-    std::vector<int> records;
-    for (const QModelIndex& index : Find<QTableView>(list)->selectionModel()->selectedRows())
-      records.push_back(Model(list).RecordAt(index.row()));
-    return records;
-  }
-  void Select(const char* list, int record) {
-    auto* view = Find<QTableView>(list);
-    const int row = Model(list).RowOf(record);
-    ASSERT_GE(row, 0) << list << " has no row " << record;
-    view->selectionModel()->select(Model(list).index(row, 0),
-                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-  }
-  void ClickHeader(const char* list, int column) {
-    QHeaderView* header = Find<QTableView>(list)->horizontalHeader();
-    const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
-                    header->height() / 2);
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
-  }
-
-  // The saved file as the command-line dump shows it.
-  nlohmann::ordered_json Dump() const {
-    auto state = std::make_unique<GameState>();
-    EXPECT_TRUE(ReadGameFile(*state, QFile::encodeName(path_).toStdString(), FileKind::Save).Ok);
-    return StateToJson(*state, FileKind::Save, SaveVariant::A);
-  }
-
-  QString path_;
 };
 
 TEST_F(CitiesArmiesTest, ACityButtonOpensItsGarrison) {

@@ -12,31 +12,22 @@
 #include <memory>
 
 #include "cli/state_json.h"
-#include "editor_window_fixture.h"
+#include "loaded_page_fixture.h"
 #include "model/game_file.h"
 #include "model/queries.h"
 
 namespace kaldur {
 namespace {
 
-class ForcesPageTest : public EditorWindowTest {
+class ForcesPageTest : public LoadedPageTest {
  protected:
   void SetUp() override {
-    window_->SkipGreeting();
-    window_->show();
-    path_ = CopyDemoFile(folder_, "Save001.kaldur");
-    window_->OpenFile(path_);
-    Find<QTabWidget>("PageControl")->setCurrentWidget(Find<QWidget>("TabSheet5"));
-    dialogs_->Log.clear();
+    LoadedPageTest::SetUp();
+    ShowTab("TabSheet5");
   }
 
-  QString path_;
-
  public:  // for the cases' own steps
-  using EditorWindowTest::Find;
-  GameState& Game() { return window_->Game(); }
-  void Click(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
-  void SelectRow(const char* list, int row) { Find<QListWidget>(list)->setCurrentRow(row); }
+  void SelectListRow(const char* list, int row) { Find<QListWidget>(list)->setCurrentRow(row); }
 };
 
 TEST_F(ForcesPageTest, ALoadShowsTheFirstForceAndEveryList) {
@@ -78,13 +69,13 @@ TEST_F(ForcesPageTest, RefusalsShowTheirMessagesAndChangeNothing) {
        "Btn_MConfirm6", "box:请换一种颜色:此颜色已经有人使用"},
       {"a new force without a colour",
        [](ForcesPageTest& t) {
-         t.SelectRow("ListBox_Force", t.Find<QListWidget>("ListBox_Force")->count() - 1);
+         t.SelectListRow("ListBox_Force", t.Find<QListWidget>("ListBox_Force")->count() - 1);
          t.Find<QComboBox>("ComboBox_ForceKing")->setCurrentIndex(300);
        },
        "Btn_MConfirm6", "message:建立新势力，需选择一种颜色"},
       {"a first corps",
        [](ForcesPageTest& t) {
-         t.SelectRow("ListBox_Group", 0);
+         t.SelectListRow("ListBox_Group", 0);
          t.Find<QComboBox>("ComboBox_GroupLeader")->setCurrentIndex(kPersonCount);
        },
        "Btn_MConfirm8", "box:删除第一军团请直接删除势力:不能删除"},
@@ -106,7 +97,7 @@ TEST_F(ForcesPageTest, RefusalsShowTheirMessagesAndChangeNothing) {
 TEST_F(ForcesPageTest, ANewCorpsReachesEveryCorpsChooser) {
   auto* corpsList = Find<QListWidget>("ListBox_Group");
   const int rows = corpsList->count();
-  SelectRow("ListBox_Group", rows - 1);  // "新建"
+  SelectListRow("ListBox_Group", rows - 1);  // "新建"
   EXPECT_EQ(Find<QComboBox>("ComboBox_GroupLeader")->currentIndex(), -1);
   EXPECT_EQ(Find<QComboBox>("ComboBox_GroupForce")->currentIndex(), -1);
   Find<QComboBox>("ComboBox_GroupLeader")->setCurrentIndex(300);
@@ -121,12 +112,7 @@ TEST_F(ForcesPageTest, ANewCorpsReachesEveryCorpsChooser) {
 // The title of the first force changes; the saved file differs from the original in that one
 // field, as the command-line dump shows it.
 TEST_F(ForcesPageTest, AnEditReachesTheSavedFileAndNothingElseChanges) {
-  const auto dump = [&](const QString& path) {
-    auto state = std::make_unique<GameState>();
-    EXPECT_TRUE(ReadGameFile(*state, QFile::encodeName(path).toStdString(), FileKind::Save).Ok);
-    return StateToJson(*state, FileKind::Save, SaveVariant::A);
-  };
-  const auto before = dump(path_);
+  const auto before = Dump();
   const int slot = ForceAtRow(Game(), 0);
   const int title = Game().Force.Title[slot];
   const int entry = title == 0 ? 2 : 1;  // 王 or 皇帝, whichever the force is not
@@ -135,7 +121,7 @@ TEST_F(ForcesPageTest, AnEditReachesTheSavedFileAndNothingElseChanges) {
   ASSERT_TRUE(dialogs_->Log.isEmpty()) << dialogs_->Log.join('\n').toStdString();
   window_->Menu_SaveClick();
 
-  const auto patch = nlohmann::ordered_json::diff(before, dump(path_));
+  const auto patch = nlohmann::ordered_json::diff(before, Dump());
   ASSERT_EQ(patch.size(), 1u) << patch.dump();
   EXPECT_EQ(patch[0]["path"], "/Force/" + std::to_string(slot) + "/Title");
   EXPECT_EQ(patch[0]["value"], entry - 1);

@@ -13,50 +13,14 @@
 #include <memory>
 
 #include "cli/state_json.h"
-#include "editor_window_fixture.h"
+#include "loaded_page_fixture.h"
 #include "model/game_file.h"
 #include "ui/kit/report_table_model.h"
 
 namespace kaldur {
 namespace {
 
-class ItemsRegionsTest : public EditorWindowTest {
- protected:
-  void SetUp() override {
-    window_->SkipGreeting();
-    window_->show();
-    path_ = CopyDemoFile(folder_, "Save001.kaldur");
-    window_->OpenFile(path_);
-    dialogs_->Log.clear();
-  }
-
-  GameState& Game() { return window_->Game(); }
-  void ShowTab(const char* tab) {
-    Find<QTabWidget>("PageControl")->setCurrentWidget(Find<QWidget>(tab));
-  }
-  void Click(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
-  const kit::ReportTableModel& Model(const char* list) const {
-    return *static_cast<const kit::ReportTableModel*>(Find<QTableView>(list)->model());
-  }
-  void SelectRow(const char* list, int row) {
-    Find<QTableView>(list)->selectionModel()->select(
-        Model(list).index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-  }
-  void Select(const char* list, int record) { SelectRow(list, Model(list).RowOf(record)); }
-  void ClickHeader(const char* list, int column) {
-    QHeaderView* header = Find<QTableView>(list)->horizontalHeader();
-    const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
-                    header->height() / 2);
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
-  }
-  nlohmann::ordered_json Dump() const {
-    auto state = std::make_unique<GameState>();
-    EXPECT_TRUE(ReadGameFile(*state, QFile::encodeName(path_).toStdString(), FileKind::Save).Ok);
-    return StateToJson(*state, FileKind::Save, SaveVariant::A);
-  }
-
-  QString path_;
-};
+using ItemsRegionsTest = LoadedPageTest;
 
 constexpr int kWine = 20;  // 酒
 
