@@ -69,7 +69,11 @@ TForm_Main::TForm_Main(const PersonRosters& rosters, std::unique_ptr<DialogServi
                lists_, *dialogs_, links_,     [this] { MarkModified(); }},
       dropDownStyle_(kit::MakeDropDownLengthStyle()) {
   ui_->setupUi(this);
-  pipeline_.RefreshNewPersonNames = [this] { RefreshNewPersonNames(game_, selectors_); };
+  lists_.SetPlainNames(PlainNameTexts(selectors_));
+  pipeline_.RefreshNewPersonNames = [this] {
+    RefreshNewPersonNames(game_, selectors_);
+    lists_.SetPlainNames(PlainNameTexts(selectors_));
+  };
   CreatePages();
   AttachPersonSelectors();
   kit::KeepDropDownLengths(this, dropDownStyle_.get());

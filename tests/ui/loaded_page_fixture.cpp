@@ -35,7 +35,8 @@ const kit::ReportTableModel& LoadedPageTest::Model(const char* list) const {
 
 std::vector<int> LoadedPageTest::Records(const char* list) const {
   std::vector<int> records;
-  for (int row = 0; row < Model(list).rowCount(); ++row) records.push_back(Model(list).RecordAt(row));
+  for (int row = 0; row < Model(list).rowCount(); ++row)
+    records.push_back(Model(list).RecordAt(row));
   return records;
 }
 
@@ -52,7 +53,9 @@ void LoadedPageTest::SelectRow(const char* list, int row) {
       Model(list).index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
-void LoadedPageTest::Select(const char* list, int record) { SelectRow(list, Model(list).RowOf(record)); }
+void LoadedPageTest::Select(const char* list, int record) {
+  SelectRow(list, Model(list).RowOf(record));
+}
 
 void LoadedPageTest::ClickHeader(const char* list, int column) {
   QHeaderView* header = Find<QTableView>(list)->horizontalHeader();

@@ -116,12 +116,8 @@ void ArmiesPage::LoadPage() {
   LoadUnitPage();
 }
 
-std::vector<std::string> ArmiesPage::PlainNames() const {
-  return PlainNameTexts(context_.Selectors);
-}
-
 void ArmiesPage::BuildFieldArmyList() {
-  const std::vector<std::string> names = PlainNames();
+  const std::vector<std::string>& names = context_.Lists.Texts().PlainNames;
   fieldArmyList_->Rebuild(FieldArmyRows(context_.Game, context_.Lists.Texts().CorpsRows, names));
   context_.Lists.SetFieldArmies(kit::FieldArmyLeadersOf(context_.Game), names);
   ui_->Btn_SuperOutCast->setEnabled(false);
@@ -220,7 +216,7 @@ void ArmiesPage::Btn_MConfirm5Click() {
   }
   if (const auto leader = selection.FieldArmy; leader && selection.FieldArmyListed) {
     const int now = context_.Editor.CurrentFieldArmy;
-    const std::vector<std::string> names = PlainNames();
+    const std::vector<std::string>& names = context_.Lists.Texts().PlainNames;
     if (now < kNoFieldArmy)
       fieldArmies_.ReplaceRow(*leader,
                               FieldArmyRow(game, context_.Lists.Texts().CorpsRows, names, now));
@@ -270,8 +266,8 @@ void ArmiesPage::Btn_SuperOutCastClick() {
   context_.MarkModified();
   ui_->Edit_ArmyMoney->setText(QStringLiteral("999999"));
   ui_->Edit_ArmyFood->setText(QStringLiteral("999999"));
-  fieldArmies_.ReplaceRow(
-      leader, FieldArmyRow(context_.Game, context_.Lists.Texts().CorpsRows, PlainNames(), leader));
+  fieldArmies_.ReplaceRow(leader, FieldArmyRow(context_.Game, context_.Lists.Texts().CorpsRows,
+                                               context_.Lists.Texts().PlainNames, leader));
   if (last) context_.Editor.CurrentUnit = *last;
   BuildUnitList();
   LoadUnitPage();

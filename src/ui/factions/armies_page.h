@@ -50,7 +50,6 @@ class ArmiesPage final : public EditorPage {
   void ListView_ArmySelectItem(const QItemSelection& selected);
   void Garrison(factions::GarrisonPreset preset, int city);
   bool SelectedUnitIsNewRow() const;
-  std::vector<std::string> PlainNames() const;
   factions::UnitForm ReadUnitForm() const;
   factions::FieldArmyForm ReadFieldArmyForm() const;
 

@@ -48,14 +48,13 @@ void CitiesPage::Plug(LoadPipeline& pipeline) {
 }
 
 factions::CityListSources CitiesPage::Sources() const {
-  return {context_.Lists.Texts().CorpsRows, plainNames_};
+  return {context_.Lists.Texts().CorpsRows, context_.Lists.Texts().PlainNames};
 }
 
 void CitiesPage::BuildCityLists() {
-  plainNames_ = PlainNameTexts(context_.Selectors);
   list_->Rebuild(CityRows(context_.Game, Sources()));
-  context_.Lists.ArmyCities().Rebuild(
-      kit::ArmyCityRows(context_.Game, context_.Lists.Texts().CorpsRows, plainNames_));
+  context_.Lists.ArmyCities().Rebuild(kit::ArmyCityRows(
+      context_.Game, context_.Lists.Texts().CorpsRows, context_.Lists.Texts().PlainNames));
 }
 
 void CitiesPage::LoadPage() { ShowForm(LoadCityForm(context_.Game, context_.Editor.CurrentCity)); }

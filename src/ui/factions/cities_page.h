@@ -44,8 +44,7 @@ class CitiesPage final : public EditorPage {
   std::unique_ptr<Ui::CitiesPage> ui_;
   kit::ReportTableModel model_;
   kit::ReportList* list_;
-  std::vector<QLineEdit*> edits_;        // in the order of CityEdits()
-  std::vector<std::string> plainNames_;  // as the last list build took them
+  std::vector<QLineEdit*> edits_;  // in the order of CityEdits()
 };
 
 }  // namespace kaldur

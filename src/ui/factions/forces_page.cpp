@@ -120,7 +120,7 @@ void ForcesPage::ResetForceColorBox() {
 // ---- Forces ----
 
 void ForcesPage::BuildForceLists() {
-  forceRows_ = ForceRows(context_.Game, PlainNameTexts(context_.Selectors));
+  forceRows_ = ForceRows(context_.Game, context_.Lists.Texts().PlainNames);
   std::vector<std::string> listRows = forceRows_;
   listRows.emplace_back(kNewRow);
   Fill(ui_->ListBox_Force, listRows);
@@ -246,7 +246,7 @@ void ForcesPage::RebuildListsAfterChange() {
 // ---- Corps ----
 
 void ForcesPage::BuildCorpsList() {
-  std::vector<std::string> rows = CorpsRows(context_.Game, PlainNameTexts(context_.Selectors));
+  std::vector<std::string> rows = CorpsRows(context_.Game, context_.Lists.Texts().PlainNames);
   context_.Lists.SetCorpsRows(rows);
   if (rows.size() < static_cast<std::size_t>(kCorpsCount)) rows.emplace_back(kNewRow);
   Fill(ui_->ListBox_Group, rows);

@@ -43,12 +43,11 @@ void ItemsPage::Plug(LoadPipeline& pipeline) {
   pipeline.LoadItemPage = [this] { LoadPage(); };
 }
 
-items::ItemListSources ItemsPage::Sources() const { return {itemNames_, plainNames_}; }
-
-void ItemsPage::BuildItemList() {
-  plainNames_ = PlainNameTexts(context_.Selectors);
-  list_->Rebuild(ItemRows(context_.Game, Sources()));
+items::ItemListSources ItemsPage::Sources() const {
+  return {itemNames_, context_.Lists.Texts().PlainNames};
 }
+
+void ItemsPage::BuildItemList() { list_->Rebuild(ItemRows(context_.Game, Sources())); }
 
 void ItemsPage::LoadPage() { ShowForm(LoadItemForm(context_.Game, context_.Editor.CurrentItem)); }
 

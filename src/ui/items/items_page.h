@@ -44,7 +44,6 @@ class ItemsPage final : public EditorPage {
   kit::ReportTableModel model_;
   kit::ReportList* list_;
   std::vector<std::string> itemNames_;
-  std::vector<std::string> plainNames_;
 };
 
 }  // namespace kaldur

@@ -27,6 +27,7 @@ class SharedListModels {
   // The armies page's city list, filled with the cities page's lists.
   ReportTableModel& ArmyCities() { return armyCities_; }
 
+  void SetPlainNames(std::vector<std::string> names) { texts_.PlainNames = std::move(names); }
   void SetCorpsRows(std::vector<std::string> rows);
   void SetFieldArmies(std::vector<int> leaders, std::span<const std::string> plainNames);
 

@@ -90,7 +90,7 @@ void PersonSearchPage::SelectOnly(int person) {
 }
 
 void PersonSearchPage::BuildList() {
-  const std::vector<std::string> names = PlainNameTexts(context_.Selectors);
+  const std::vector<std::string>& names = context_.Lists.Texts().PlainNames;
   list_->Rebuild(
       BuildPersonRows(context_.Game, context_.Editor, {names, context_.Lists.Texts().CorpsRows}));
 }
@@ -99,8 +99,8 @@ void PersonSearchPage::Btn_ReSearchClick() {
   PersonSearch search;
   search.NamePart = Utf8(ui_->Edit_SName->text());
   for (int i = 0; i < 5; ++i) search.Abilities[i] = Utf8(abilityBoxes_[i]->text());
-  if (const auto message = RunPersonSearch(context_.Game, PlainNameTexts(context_.Selectors),
-                                           search, context_.Editor)) {
+  if (const auto message = RunPersonSearch(context_.Game, context_.Lists.Texts().PlainNames, search,
+                                           context_.Editor)) {
     context_.Dialogs.ShowMessage(Qt8(*message));
     return;
   }

@@ -13,6 +13,9 @@
 namespace kaldur::kit {
 
 struct SharedListTexts {
+  // The hidden plain-name list `ComboBox_Name` (833 entries, entry 832 "无"), as the page logic
+  // takes names; refreshed with the self-created persons' names after every read.
+  std::vector<std::string> PlainNames;
   // The corps list `ListBox_Group` without its "新建" row: one row per corps in use, slot order.
   std::vector<std::string> CorpsRows;
   // The leaders of the field armies in ascending person number: the location entries after the
