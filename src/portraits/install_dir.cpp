@@ -1,0 +1,91 @@
+#include "portraits/install_dir.h"
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "portraits/archive_file.h"
+#include "portraits/wine_registry.h"
+
+namespace kaldur::portraits {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kArchiveFolder = "grp";
+constexpr const char* kMainArchive = "grpfaces.kaldur";
+constexpr const char* kExtraArchive = "GrpAFace.kaldur";
+
+// user.reg is a few hundred kilobytes; a file far larger is not Wine's and is not read.
+constexpr std::uintmax_t kUserRegLimit = 64u << 20;
+
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+}  // namespace
+
+ArchivePaths ArchivePathsOf(const fs::path& dir) {
+  const fs::path folder = EntryIgnoringCase(dir, kArchiveFolder);
+  return {EntryIgnoringCase(folder, kMainArchive), EntryIgnoringCase(folder, kExtraArchive)};
+}
+
+bool HoldsArchives(const fs::path& dir) {
+  std::error_code error;
+  return fs::is_regular_file(ArchivePathsOf(dir).Main, error);
+}
+
+std::string ReadSettingsFile(const fs::path& file) {
+  // Only a regular file: a FIFO named like the settings file must not hold up the start.
+  if (!ArchiveFile::Open(file).IsOpen()) return {};
+  std::ifstream in(file, std::ios::binary);
+  std::string line;
+  if (!in || !std::getline(in, line)) return {};
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (line.size() > kSettingsLineLimit) {
+    std::size_t cut = kSettingsLineLimit;
+    while (cut > 0 && IsContinuationByte(line[cut])) --cut;
+    line.resize(cut);
+  }
+  return line;
+}
+
+bool WriteSettingsFile(const fs::path& file, std::string_view dir) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(dir.data(), static_cast<std::streamsize>(dir.size()));
+  out.close();
+  return static_cast<bool>(out);
+}
+
+std::optional<fs::path> WineInstallDir(const fs::path& prefix) {
+  const fs::path userReg = prefix / "user.reg";
+  const ArchiveFile probe = ArchiveFile::Open(userReg);
+  if (!probe.IsOpen() || probe.Size() > kUserRegLimit) return std::nullopt;
+  std::ifstream in(userReg, std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const auto value = ReadUserRegString(text, kInstallKey, kInstallValue);
+  if (!value || value->empty()) return std::nullopt;
+  return PrefixPath(prefix, *value);
+}
+
+std::optional<fs::path> InstallDirBeside(const fs::path& file) {
+  if (file.empty()) return std::nullopt;
+  std::error_code error;
+  fs::path folder = fs::absolute(file, error).parent_path();
+  if (error) return std::nullopt;
+  for (int level = 0; level < 2 && !folder.empty(); ++level, folder = folder.parent_path()) {
+    if (HoldsArchives(folder)) return folder;
+    if (folder == folder.root_path()) break;
+  }
+  return std::nullopt;
+}
+
+std::optional<FoundInstallDir> FindInstallDir(const InstallSources& sources) {
+  if (sources.Registry) return FoundInstallDir{*sources.Registry, InstallSource::Registry};
+  if (std::string line = ReadSettingsFile(sources.SettingsFile); !line.empty())
+    return FoundInstallDir{fs::path(line), InstallSource::SettingsFile};
+  if (auto beside = InstallDirBeside(sources.StartFile))
+    return FoundInstallDir{*beside, InstallSource::BesideFile};
+  return std::nullopt;
+}
+
+}  // namespace kaldur::portraits
