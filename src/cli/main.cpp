@@ -13,7 +13,7 @@ namespace {
 int Run(int argc, char** argv) {
   CLI::App app{
       "kaldur-cli: inspect and change Kaldur save (Save???.kaldur) and scenario (Sce???.kaldur) "
-      "files"};
+      "files, and read the game's portraits"};
   app.require_subcommand(1);
   int status = 0;
 
@@ -40,6 +40,16 @@ int Run(int argc, char** argv) {
       "check", "Read and write FILE into a temporary copy and compare the bytes");
   check->add_option("FILE", file, "save or scenario file (never changed)")->required();
   check->callback([&] { status = kaldur::cli::Check(file); });
+
+  std::string dir;
+  std::string output;
+  int face = 0;
+  auto* portrait =
+      app.add_subcommand("portrait", "Write the portrait of face number FACE as a PNG file");
+  portrait->add_option("DIR", dir, "the game's install folder (holding grp/)")->required();
+  portrait->add_option("FACE", face, "face number: 0-1593 or from 2000 on")->required();
+  portrait->add_option("-o,--output", output, "the PNG file to write")->required();
+  portrait->callback([&] { status = kaldur::cli::Portrait(dir, face, output); });
 
   kaldur::cli::AddCharsetCommands(app, status);
 

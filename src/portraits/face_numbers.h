@@ -22,7 +22,8 @@ inline constexpr std::array<int, 53> kFaceGaps{
 bool HasPortraitNumber(int face);
 
 // The position of face `face` among all portraits. For a number without a portrait the map still
-// answers (the next portrait's position, as the game's own arithmetic does).
+// answers, as the game's own arithmetic does: a gap number gets the next portrait's position,
+// 1594 the first extra position, 1595 to 1999 the positions n − 459 of other main portraits.
 int FaceToPosition(int face);
 
 // The face number at position `position`; −1 stays −1.

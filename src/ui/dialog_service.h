@@ -3,9 +3,12 @@
 // the main window owns. The program uses QtDialogService; tests answer from a script instead.
 
 #include <QString>
+#include <filesystem>
 #include <optional>
 
 namespace kaldur {
+
+class PortraitShelf;
 
 class DialogService {
  public:
@@ -23,6 +26,11 @@ class DialogService {
   virtual std::optional<QString> ChooseGameFile() = 0;
   // The about window, modal, until the user dismisses it.
   virtual void ShowAbout() = 0;
+  // The chooser of the game's install folder, which starts on the folder `settingsFile` names and
+  // writes the chosen one there: the folder, or nothing.
+  virtual std::optional<QString> ChooseInstallDir(const std::filesystem::path& settingsFile) = 0;
+  // The portrait picker over the archives of `shelf`: the face number picked, or −1.
+  virtual int PickFace(PortraitShelf& shelf) = 0;
 };
 
 }  // namespace kaldur

@@ -10,6 +10,7 @@
 #include "ui/editor_application.h"
 #include "ui/exit_when_shown.h"
 #include "ui/main_window.h"
+#include "ui/portraits/install_sources.h"
 #include "ui/qt_dialog_service.h"
 
 int main(int argc, char* argv[]) {
@@ -38,12 +39,17 @@ int main(int argc, char* argv[]) {
   const auto rosters = kaldur::LoadPersonRosters(kaldur::UserRosterFolder());
   kaldur::TForm_Main window(rosters.Rosters);
   app.SetDialogs(&window.Dialogs());
+  const auto sources = kaldur::DefaultInstallSources(file);
   if (kaldur::ExitWhenShownRequested()) {
+    // Timing the start: the portraits when they are found, never a chooser.
+    if (const auto found = kaldur::portraits::FindInstallDir(sources))
+      window.Portraits().Open(found->Dir);
     window.SkipGreeting();
     if (!file.isEmpty()) window.OpenFile(file);
     window.winId();
     new kaldur::ExitWhenShown(window);
   } else {
+    window.FindGame(sources);
     window.OpenAfterGreeting(file, rosters.Problems);
   }
   window.show();

@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <utility>
 
 #include "model/game_file.h"
+#include "portraits/install_dir.h"
 #include "ui/core/window_texts.h"
 #include "ui/factions/armies_page.h"
 #include "ui/factions/cities_page.h"
@@ -65,8 +67,9 @@ TForm_Main::TForm_Main(const PersonRosters& rosters, std::unique_ptr<DialogServi
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogService>(this)),
       links_([this](kit::PageId page) { ShowPage(page); },
              [this](kit::PageId page) { Page(page).LoadPage(); }),
-      context_{game_,  editor_,   selectors_, rosters_,
-               lists_, *dialogs_, links_,     [this] { MarkModified(); }},
+      context_{game_,    editor_,    selectors_,
+               rosters_, lists_,     *dialogs_,
+               links_,   portraits_, [this] { MarkModified(); }},
       dropDownStyle_(kit::MakeDropDownLengthStyle()) {
   ui_->setupUi(this);
   lists_.SetPlainNames(PlainNameTexts(selectors_));
@@ -133,8 +136,7 @@ void TForm_Main::ConnectCommands() {
   // only when the focus is elsewhere.
   connect(ui_->Menu_Exit, &QAction::triggered, this, &QWidget::close);
   connect(ui_->Menu_Help, &QAction::triggered, this, &TForm_Main::Menu_HelpClick);
-  // Choosing the game's install directory comes with the portraits.
-  ui_->I1->setEnabled(false);
+  connect(ui_->I1, &QAction::triggered, this, &TForm_Main::I1Click);
   connect(ui_->PageControl, &QTabWidget::currentChanged, this, [this](int index) {
     if (index >= 0) pages_[index]->PageShown();
   });
@@ -170,10 +172,37 @@ void TForm_Main::OpenAfterGreeting(const QString& file, const QStringList& notic
 }
 
 void TForm_Main::closeEvent(QCloseEvent* event) {
-  if (SettleUnsavedChanges())
+  if (SettleUnsavedChanges()) {
+    portraits_.Close();
     event->accept();
-  else
+  } else {
     event->ignore();
+  }
+}
+
+void TForm_Main::FindGame(const portraits::InstallSources& sources) {
+  settingsFile_ = sources.SettingsFile;
+  if (const auto found = portraits::FindInstallDir(sources)) {
+    portraits_.Open(found->Dir);
+  } else if (sources.StartFile.empty()) {
+    findGameBesideFirstFile_ = true;
+  } else {
+    ChooseGameFolder();
+  }
+}
+
+void TForm_Main::ChooseGameFolder() {
+  if (const auto dir = dialogs_->ChooseInstallDir(settingsFile_))
+    portraits_.Open(QFile::encodeName(*dir).toStdString());
+}
+
+void TForm_Main::I1Click() {
+  const auto dir = dialogs_->ChooseInstallDir(settingsFile_);
+  if (!dir) {
+    dialogs_->ShowMessage(QString::fromUtf8(kNoInstallDir));
+    return;
+  }
+  portraits_.Open(QFile::encodeName(*dir).toStdString());
 }
 
 void TForm_Main::Reset() { RunReset(pipeline_, editor_); }
@@ -199,7 +228,14 @@ void TForm_Main::OpenFile(const QString& path) {
   editor_.FileName = file;
   editor_.Kind = FileKindOf(editor_.FileName);
   Reset();
-  if (ReadFile()) setWindowTitle(TitleAfterLoad(editor_.Kind, editor_.FileName));
+  if (!ReadFile()) return;
+  setWindowTitle(TitleAfterLoad(editor_.Kind, editor_.FileName));
+  if (std::exchange(findGameBesideFirstFile_, false)) {
+    if (const auto beside = portraits::InstallDirBeside(file))
+      portraits_.Open(*beside);
+    else
+      ChooseGameFolder();
+  }
 }
 
 void TForm_Main::R1Click() {

@@ -16,6 +16,11 @@
 #include "ui/kit/editor_page.h"
 #include "ui/kit/page_links.h"
 #include "ui/kit/shared_list_models.h"
+#include "ui/portraits/portrait_shelf.h"
+
+namespace kaldur::portraits {
+struct InstallSources;
+}
 
 class QComboBox;
 class QStyle;
@@ -40,9 +45,17 @@ class TForm_Main final : public QMainWindow {
   void R1Click();         // reload: the file again, unsaved changes dropped, the player page shown
   void Menu_SaveClick();  // write the state into the file, after a ".bak" copy
   void Menu_HelpClick();  // the about window
+  void I1Click();         // choose the game's install folder again and reopen its portraits
 
   // The open command after its dialog: asks about unsaved changes, then reads `path`.
   void OpenFile(const QString& path);
+
+  // Finds the game's install folder and opens its portraits: the registry entry, the settings
+  // file, the folder of the start file or its parent. When none gives a folder, the user chooses
+  // one, at once when there is a start file, else at the first file opened, after looking beside
+  // that file.
+  void FindGame(const portraits::InstallSources& sources);
+  PortraitShelf& Portraits() { return portraits_; }
 
   // Pages call this after a confirm or a batch command has changed the game state.
   void MarkModified();
@@ -75,7 +88,9 @@ class TForm_Main final : public QMainWindow {
   void Reset();
   bool ReadFile();  // the reader and the population; false when nothing was read
   bool SaveFile();
-  bool SettleUnsavedChanges();  // false when the user keeps them and stops
+  bool SettleUnsavedChanges();
+  void ChooseGameFolder();  // the chooser; nothing changes when it gives no folder  // false when
+                            // the user keeps them and stops
   QString ShownFileName() const;
 
   std::unique_ptr<Ui::TForm_Main> ui_;
@@ -86,12 +101,15 @@ class TForm_Main final : public QMainWindow {
   kit::SharedListModels lists_;
   std::unique_ptr<DialogService> dialogs_;
   kit::PageLinks links_;
+  PortraitShelf portraits_;
   PageContext context_;
   std::unique_ptr<QStyle> dropDownStyle_;  // outlives the pages, which the destructor removes first
   LoadPipeline pipeline_;
   std::vector<EditorPage*> pages_;  // in tab order
   bool modified_ = false;
   bool greeted_ = false;
+  std::filesystem::path settingsFile_;
+  bool findGameBesideFirstFile_ = false;
   QString startFile_;
   QStringList startNotices_;
 };

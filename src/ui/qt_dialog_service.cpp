@@ -6,6 +6,8 @@
 
 #include "ui/about/about_window.h"
 #include "ui/core/window_texts.h"
+#include "ui/portraits/install_dir_window.h"
+#include "ui/portraits/pic_window.h"
 
 namespace kaldur {
 
@@ -61,6 +63,22 @@ std::optional<QString> QtDialogService::ChooseGameFile() {
 void QtDialogService::ShowAbout() {
   TForm_Help about(*this, parent_);
   about.exec();
+}
+
+std::optional<QString> QtDialogService::ChooseInstallDir(
+    const std::filesystem::path& settingsFile) {
+  TForm_InstallDir chooser(settingsFile, parent_);
+  // A settings file that names a folder answers without asking.
+  if (chooser.SelectedDir().isEmpty()) chooser.exec();
+  if (chooser.SettingsWriteFailed()) ShowMessage(QString::fromUtf8(kSettingsNotWritten));
+  if (chooser.SelectedDir().isEmpty()) return std::nullopt;
+  return chooser.SelectedDir();
+}
+
+int QtDialogService::PickFace(PortraitShelf& shelf) {
+  TfrmPic picker(shelf, *this, parent_);
+  picker.exec();
+  return picker.PickedFace();
 }
 
 }  // namespace kaldur

@@ -19,6 +19,8 @@ class QtDialogService final : public DialogService {
   UnsavedAnswer AskUnsavedChanges(const QString& fileName) override;
   std::optional<QString> ChooseGameFile() override;
   void ShowAbout() override;
+  std::optional<QString> ChooseInstallDir(const std::filesystem::path& settingsFile) override;
+  int PickFace(PortraitShelf& shelf) override;
 
  private:
   QWidget* parent_;

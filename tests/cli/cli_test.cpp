@@ -2,41 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "cli_run.h"
 #include "image_builder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using kaldur::test::Cli;
 using kaldur::test::DifferingOffsets;
 using kaldur::test::Image;
 using kaldur::test::TempFolder;
-
-struct Run {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Run Cli(const std::string& args) {
-  TempFolder scratch;
-  const auto errFile = scratch.Path() / "stderr";
-  const std::string command = std::string(KALDUR_CLI) + " " + args + " 2>" + errFile.string();
-  Run run{};
-  FILE* pipe = ::popen(command.c_str(), "r");
-  std::array<char, 65536> buffer;
-  while (const auto n = std::fread(buffer.data(), 1, buffer.size(), pipe))
-    run.out.append(buffer.data(), n);
-  run.status = WEXITSTATUS(::pclose(pipe));
-  const auto err = TempFolder::Read(errFile);
-  run.err.assign(err.begin(), err.end());
-  return run;
-}
 
 fs::path CopyDemo(const TempFolder& folder, const std::string& name) {
   auto target = folder.Path() / name;

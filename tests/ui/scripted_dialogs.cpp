@@ -38,4 +38,21 @@ void ScriptedDialogs::ShowAbout() {
   if (WhenAboutShown) WhenAboutShown();
 }
 
+std::optional<QString> ScriptedDialogs::ChooseInstallDir(const std::filesystem::path&) {
+  Log << QStringLiteral("installdir");
+  if (InstallDirAnswers.empty()) {
+    ADD_FAILURE() << "unexpected install folder chooser";
+    return std::nullopt;
+  }
+  std::optional<QString> answer;
+  answer.swap(InstallDirAnswers.front());
+  InstallDirAnswers.pop_front();
+  return answer;
+}
+
+int ScriptedDialogs::PickFace(PortraitShelf& shelf) {
+  Log << QStringLiteral("pick");
+  return WhenPicking ? WhenPicking(shelf) : -1;
+}
+
 }  // namespace kaldur

@@ -1,6 +1,7 @@
 #pragma once
 // A DialogService for tests: answers come from queues filled beforehand, and everything shown is
-// logged in order ("open", "about", "message:<text>", "box:<caption>:<text>", "unsaved:<file>").
+// logged in order ("open", "about", "message:<text>", "box:<caption>:<text>", "unsaved:<file>",
+// "installdir", "pick").
 
 #include <QString>
 #include <QStringList>
@@ -17,6 +18,9 @@ class ScriptedDialogs final : public DialogService {
   std::deque<std::optional<QString>> OpenAnswers;  // nullopt = the user cancels
   std::deque<UnsavedAnswer> UnsavedAnswers;
   std::function<void()> WhenAboutShown;
+  std::deque<std::optional<QString>> InstallDirAnswers;  // nullopt = the user cancels
+  // Plays the portrait picker (a test builds a real one over the shelf); none picks nothing.
+  std::function<int(PortraitShelf&)> WhenPicking;
   QStringList Log;
 
   void ShowMessage(const QString& text) override;
@@ -24,6 +28,8 @@ class ScriptedDialogs final : public DialogService {
   UnsavedAnswer AskUnsavedChanges(const QString& fileName) override;
   std::optional<QString> ChooseGameFile() override;
   void ShowAbout() override;
+  std::optional<QString> ChooseInstallDir(const std::filesystem::path& settingsFile) override;
+  int PickFace(PortraitShelf& shelf) override;
 };
 
 }  // namespace kaldur

@@ -40,6 +40,8 @@ QStringList OpenDialogNameFilters();
 inline constexpr const char* kOpenDialogCaption = "打开存档或剧本";
 inline constexpr const char* kCharTableMissing =
     "无法载入程序内置的字符对照表，姓名将无法正确显示。程序即将退出。";
+inline constexpr const char* kSettingsNotWritten = "无法创建配置文件";
+inline constexpr const char* kNoInstallDir = "无法定位安装路径,可能无法显示头像!";
 inline constexpr const char* kUnsavedChangesQuestion = "“%1”有尚未保存的修改。要先保存吗？";
 
 }  // namespace kaldur

@@ -1,18 +1,20 @@
 #include "ui/kit/controls.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 
 namespace kaldur::kit {
 
 namespace {
 
-class DoubleClickFilter final : public QObject {
+// Calls a function on one kind of left-button mouse event of the widget it watches.
+class MouseFilter final : public QObject {
  public:
-  DoubleClickFilter(QObject* parent, std::function<void()> call)
-      : QObject(parent), call_(std::move(call)) {}
+  MouseFilter(QObject* parent, QEvent::Type type, std::function<void()> call)
+      : QObject(parent), type_(type), call_(std::move(call)) {}
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::MouseButtonDblClick) {
+    if (event->type() == type_ && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
       call_();
       return true;
     }
@@ -20,6 +22,7 @@ class DoubleClickFilter final : public QObject {
   }
 
  private:
+  QEvent::Type type_;
   std::function<void()> call_;
 };
 
@@ -68,7 +71,14 @@ void ShowEntry(QComboBox* box, const std::optional<int>& entry) {
 }
 
 void OnDoubleClick(QWidget* label, std::function<void()> onDoubleClick) {
-  label->installEventFilter(new DoubleClickFilter(label, std::move(onDoubleClick)));
+  label->installEventFilter(
+      new MouseFilter(label, QEvent::MouseButtonDblClick, std::move(onDoubleClick)));
+}
+
+void OnClick(QWidget* picture, std::function<void()> onClick) {
+  picture->setCursor(Qt::PointingHandCursor);
+  picture->installEventFilter(
+      new MouseFilter(picture, QEvent::MouseButtonRelease, std::move(onClick)));
 }
 
 void ReportOutcome(const QWidget* page, DialogService& dialogs, const ConfirmOutcome& outcome) {

@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers every page's widget layer shares: finding a control that a binding table names,
 // moving texts between the controls (QString) and the page logic (UTF-8), tri-state check
-// boxes, a label's double-click, and showing what a confirm told the user.
+// boxes, a label's double-click or a picture's click, and showing what a confirm told the user.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -64,6 +64,8 @@ void ShowEntry(QComboBox* box, const std::optional<int>& entry);
 
 // Calls `onDoubleClick` when `label` is double-clicked.
 void OnDoubleClick(QWidget* label, std::function<void()> onDoubleClick);
+// Calls `onClick` when `picture` is clicked with the left button.
+void OnClick(QWidget* picture, std::function<void()> onClick);
 
 // Shows the confirm's messages in order and puts the focus on the control it stopped at.
 void ReportOutcome(const QWidget* page, DialogService& dialogs, const ConfirmOutcome& outcome);

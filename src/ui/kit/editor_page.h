@@ -15,6 +15,7 @@
 #include "ui/kit/logic/page_id.h"
 #include "ui/kit/page_links.h"
 #include "ui/kit/shared_list_models.h"
+#include "ui/portraits/portrait_shelf.h"
 
 namespace kaldur {
 
@@ -27,6 +28,7 @@ struct PageContext {
   kit::SharedListModels& Lists;           // the corps and field-army lists
   DialogService& Dialogs;                 // every message and question
   kit::PageLinks& Links;                  // the other pages
+  PortraitShelf& Portraits;               // the game's portraits
   std::function<void()> MarkModified;     // call after a confirm or batch command changed Game
 };
 

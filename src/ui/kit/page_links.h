@@ -47,6 +47,10 @@ class PageLinks {
   // Brings the pick's page to the front, then hands it the person.
   void DeliverPick(const FinishedPick& pick) const;
 
+  // The person editor's portrait picking, which the player page's placeholder starts too.
+  void SetPortraitPicking(std::function<void()> pick) { pickPortrait_ = std::move(pick); }
+  void PickPortrait() const { pickPortrait_(); }
+
   void SetPersonSelection(PersonSelection* selection) { persons_ = selection; }
   // The search list; every page can rely on it once the window is built.
   PersonSelection& Persons() const { return *persons_; }
@@ -56,6 +60,7 @@ class PageLinks {
   PageCall load_;
   std::map<PersonPickMode, PickReceiver> receivers_;
   std::map<PageId, std::function<void(int)>> openers_;
+  std::function<void()> pickPortrait_ = [] {};
   PersonSelection* persons_ = nullptr;
 };
 

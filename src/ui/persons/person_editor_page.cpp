@@ -54,6 +54,14 @@ PersonEditorPage::PersonEditorPage(PageContext& context, QWidget* parent)
           &PersonEditorPage::Button_JisToBig5Click);
   connect(ui_->Button_AllJisToBig5, &QPushButton::clicked, this,
           &PersonEditorPage::Button_AllJisToBig5Click);
+  kit::OnClick(ui_->Image_Face, [this] { Image_FaceClick(); });
+  context_.Links.SetPortraitPicking([this] { Image_FaceClick(); });
+  // Archives opened after a file was read (or chosen again) show the person's portrait.
+  connect(&context_.Portraits, &PortraitShelf::Reopened, this, [this] {
+    bool isNumber = false;
+    const int face = ui_->Edit_MFace->text().toInt(&isNumber);
+    ShowFace(isNumber ? face : -1);
+  });
 }
 
 PersonEditorPage::~PersonEditorPage() = default;
@@ -165,8 +173,21 @@ void PersonEditorPage::ShowNames(const std::array<std::string, 3>& gbk) {
   for (int box = 0; box < 3; ++box) names_[box]->setText(Qt8(kit::GbkToUtf8(gbk[box])));
 }
 
-// The portrait archives are not read yet: every person shows the no-portrait picture.
-void PersonEditorPage::ShowFace(int) { ui_->Image_Face->setText(QString::fromUtf8("无头像")); }
+void PersonEditorPage::ShowFace(int face) {
+  ui_->Image_Face->setPixmap(context_.Portraits.FaceOrPlaceholder(face));
+}
+
+// The picked face goes into the face box; the person's record changes with the next confirm.
+void PersonEditorPage::Image_FaceClick() {
+  if (context_.Editor.CurrentPerson < 0) return;
+  const int face = context_.Dialogs.PickFace(context_.Portraits);
+  if (face < 0) return;
+  const QString text = QString::number(face);
+  if (text == ui_->Edit_MFace->text()) return;
+  ui_->Edit_MFace->setText(text);
+  ui_->Image_Face->show();
+  ShowFace(face);
+}
 
 // The reset before every read: no location or home city, the listed boxes empty, no skills.
 void PersonEditorPage::Reset() {

@@ -41,6 +41,7 @@ class PersonEditorPage final : public EditorPage {
   void Btn_AllFriendClick();
   void Button_JisToBig5Click();
   void Button_AllJisToBig5Click();
+  void Image_FaceClick();  // the portrait picker; also run by the player page's placeholder
 
  private:
   persons::PersonForm ReadForm() const;

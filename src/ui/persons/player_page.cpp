@@ -24,7 +24,11 @@ PlayerPage::PlayerPage(PageContext& context, QWidget* parent)
                                      ui_->Label_Hint4, ui_->Label_Hint5};
   for (std::size_t i = 0; i < hints.size(); ++i)
     hints[i]->setText(QString::fromUtf8(kPlayerHints[i]));
-  ui_->Image_Player->hide();  // portraits come with the portrait archives; the placeholder shows
+  ui_->Image_NoFace->setPixmap(PortraitShelf::NoFacePicture());
+  ui_->Image_Player->hide();
+  kit::OnClick(ui_->Image_NoFace, [this] { context_.Links.PickPortrait(); });
+  connect(&context_.Portraits, &PortraitShelf::Reopened, this,
+          [this] { ComboBox_PlayerChange(ui_->ComboBox_Player->currentIndex()); });
 
   connect(ui_->Btn_Confirm, &QPushButton::clicked, this, &PlayerPage::Btn_ConfirmClick);
   connect(ui_->Btn_Cancel, &QPushButton::clicked, this, &PlayerPage::LoadPage);
@@ -44,7 +48,9 @@ void PlayerPage::LoadPage() {
   const PlayerForm form = LoadPlayerPage(context_.Game, context_.Editor);
   const auto& numbered = context_.Selectors.Of(SelectorFamily::Numbered);
   ui_->GroupBox_Player->setTitle(Qt8(PlayerGroupCaption(Utf8(numbered.Entry(form.PlayerEntry)))));
-  ShowForm(form);  // the selector's change handler shows the portrait
+  ShowForm(form);
+  // The selector signals no change when it already shows the player.
+  ComboBox_PlayerChange(form.PlayerEntry);
 }
 
 void PlayerPage::Btn_ConfirmClick() {
@@ -86,10 +92,12 @@ void PlayerPage::ShowForm(const PlayerForm& form) {
   ui_->CheckBox_Spy->setChecked(form.Spies);
 }
 
-// The portrait archives are not read yet: every person shows the no-portrait picture.
-void PlayerPage::ShowPortrait(std::optional<int>) {
-  ui_->Image_Player->hide();
-  ui_->Image_NoFace->show();
+// The placeholder lies under the portrait and shows, clickable, where a portrait is missing.
+void PlayerPage::ShowPortrait(std::optional<int> face) {
+  const auto image = face ? context_.Portraits.Face(*face) : std::nullopt;
+  if (image) ui_->Image_Player->setPixmap(QPixmap::fromImage(*image));
+  ui_->Image_Player->setVisible(image.has_value());
+  ui_->Image_NoFace->setVisible(!image);
 }
 
 }  // namespace kaldur
