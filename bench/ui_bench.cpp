@@ -11,6 +11,8 @@
 #include "ui/core/person_rosters.h"
 #include "ui/core/person_selectors.h"
 #include "ui/main_window.h"
+#include "ui/portraits/pic_window.h"
+#include "ui/portraits/portrait_shelf.h"
 
 namespace {
 
@@ -67,6 +69,42 @@ void BM_BuildWindow(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BuildWindow)->Unit(benchmark::kMillisecond);
+
+// One portrait: finding its record in the demo archive, reading and decoding it.
+void BM_LoadFace(benchmark::State& state) {
+  kaldur::PortraitShelf shelf;
+  shelf.Open(KALDUR_DEMO_DIR);
+  for (auto _ : state) benchmark::DoNotOptimize(kaldur::portraits::LoadFace(131, shelf.Archives()));
+}
+BENCHMARK(BM_LoadFace)->Unit(benchmark::kMicrosecond);
+
+// The same portrait as the pages show it: an indexed image made a pixmap.
+void BM_FacePicture(benchmark::State& state) {
+  kaldur::PortraitShelf shelf;
+  shelf.Open(KALDUR_DEMO_DIR);
+  for (auto _ : state) benchmark::DoNotOptimize(shelf.FaceOrPlaceholder(131));
+}
+BENCHMARK(BM_FacePicture)->Unit(benchmark::kMicrosecond);
+
+// One page of the picker drawn: 21 portraits read and shown, turning between two pages.
+void BM_PickerPage(benchmark::State& state) {
+  kaldur::PortraitShelf shelf;
+  shelf.Open(KALDUR_DEMO_DIR);
+  kaldur::TForm_Main window(Rosters());
+  kaldur::TfrmPic picker(shelf, window.Dialogs());
+  picker.show();
+  QApplication::processEvents();
+  bool forward = true;
+  for (auto _ : state) {
+    if (forward)
+      picker.Button4Click();
+    else
+      picker.Button3Click();
+    forward = !forward;
+    QApplication::processEvents();  // the repaint
+  }
+}
+BENCHMARK(BM_PickerPage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
