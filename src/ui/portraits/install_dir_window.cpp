@@ -45,6 +45,8 @@ void TForm_InstallDir::SelectFolder(const QString& dir) {
   const QModelIndex index = folders_->index(dir);
   if (!index.isValid()) return;
   auto* tree = ui_->ShellTreeView_InstallDir;
+  for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
+    tree->expand(parent);
   tree->setCurrentIndex(index);
   tree->scrollTo(index);
 }
