@@ -1,0 +1,291 @@
+// The portrait picker without widgets: the limit counted from the archives once per run, pages
+// of 21 positions, what each cell shows, the paging buttons, "Go", "应用" and the pick.
+
+#include "portraits/face_picker.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstdint>
+#include <optional>
+
+#include "portrait_files.h"
+#include "portraits/face_numbers.h"
+
+namespace kaldur::portraits {
+namespace {
+
+using Show = PickerCell::Show;
+using testing_files::PokeInt32;
+using testing_files::TempDir;
+
+// The picker only asks whether the main archive opens and how many entries the extra one
+// counts, so both are a few bytes.
+class PickerTest : public testing::Test {
+ protected:
+  FaceArchives Archives(bool main, std::optional<std::int32_t> extraCount) const {
+    FaceArchives archives;
+    if (main) archives.Main = ArchiveFile::Open(dir_.Text("grp/grpfaces.kaldur", ""));
+    if (extraCount) {
+      const auto extra = dir_.Zeros("grp/GrpAFace.kaldur", 16);
+      PokeInt32(extra, 12, *extraCount);
+      archives.Extra = ArchiveFile::Open(extra);
+    }
+    return archives;
+  }
+
+  TempDir dir_;
+  PickerLimits limits_;
+};
+
+TEST_F(PickerTest, LimitCountedFromTheArchives) {
+  const struct {
+    bool Main;
+    std::optional<std::int32_t> ExtraCount;
+    int FaceLimit;
+    bool NewPersons, AddedPersons;
+  } cases[] = {
+      {true, std::nullopt, 2000, true, false},
+      {true, 4, 2000, true, false},
+      {true, 5, 2001, true, true},
+      {true, 50, 2010, true, true},
+      {false, 50, 0, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.FaceLimit);
+    PickerLimits limits;
+    const FacePicker picker(limits, Archives(c.Main, c.ExtraCount));
+    EXPECT_EQ(limits.FaceLimit, c.FaceLimit);
+    EXPECT_EQ(limits.ArchiveFaceLimit, c.FaceLimit);
+    EXPECT_EQ(picker.NewPersonsEnabled(), c.NewPersons);
+    EXPECT_EQ(picker.AddedPersonsEnabled(), c.AddedPersons);
+    EXPECT_EQ(picker.PageStart(), 0);
+  }
+}
+
+TEST_F(PickerTest, LastPageEndsWithTheMarkerAfterFace1593) {
+  FacePicker picker(limits_, Archives(true, std::nullopt));
+  picker.LastPage();
+  ASSERT_EQ(picker.PageStart(), 1533);
+  const auto page = picker.Page();
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(page[i].What, Show::Portrait) << i;
+    EXPECT_EQ(page[i].Face, 1586 + i) << i;
+  }
+  EXPECT_EQ(page[8].What, Show::Marker);
+  for (int i = 9; i < 21; ++i) EXPECT_EQ(page[i].What, Show::Hidden) << i;
+}
+
+TEST_F(PickerTest, ExtraPortraitsContinueAfterTheMainOnes) {
+  // 150 entries: 30 portraits, faces 2000..2029.
+  FacePicker picker(limits_, Archives(true, 150));
+  ASSERT_EQ(limits_.FaceLimit, 2030);
+  picker.AddedPersonsPage();
+  picker.NextPage();
+  ASSERT_EQ(picker.PageStart(), 1554);
+  const auto page = picker.Page();
+  EXPECT_EQ(page[0].Face, 2013);
+  EXPECT_EQ(page[16].Face, 2029);
+  EXPECT_EQ(page[16].What, Show::Portrait);
+  EXPECT_EQ(page[17].What, Show::Marker);
+  EXPECT_EQ(page[18].What, Show::Hidden);
+  picker.NextPage();
+  EXPECT_EQ(picker.PageStart(), 1554);
+  picker.FirstPage();
+  picker.LastPage();
+  EXPECT_EQ(picker.PageStart(), 1554);
+}
+
+TEST_F(PickerTest, PagingButtons) {
+  FacePicker picker(limits_, Archives(true, std::nullopt));
+  const struct {
+    void (FacePicker::*Command)();
+    int PageStart;
+    int FirstFace;
+  } steps[] = {
+      {&FacePicker::PreviousPage, 0, 0},    // nothing before the first page
+      {&FacePicker::NextPage, 21, 21},      //
+      {&FacePicker::NextPage, 42, 42},      //
+      {&FacePicker::PreviousPage, 21, 21},  //
+      {&FacePicker::NewPersonsPage, 714, 767},
+      {&FacePicker::PreviousPage, 693, 746},
+      {&FacePicker::AddedPersonsPage, 1533, 1586},
+      {&FacePicker::NextPage, 1533, 1586},  // face 2013 on the next page is past 2000
+      {&FacePicker::PreviousPage, 1512, 1565},
+      {&FacePicker::NextPage, 1533, 1586},
+      {&FacePicker::FirstPage, 0, 0},
+      {&FacePicker::LastPage, 1533, 1586},
+  };
+  for (const auto& step : steps) {
+    (picker.*step.Command)();
+    EXPECT_EQ(picker.PageStart(), step.PageStart);
+    EXPECT_EQ(picker.Page()[0].Face, step.FirstFace);
+  }
+}
+
+TEST_F(PickerTest, NoNextPageWhenItsFirstFaceIsTheLimit) {
+  FacePicker picker(limits_, Archives(true, std::nullopt));
+  picker.ApplyLimit("1585");  // limit 1586: the first face of page 1533
+  picker.AddedPersonsPage();
+  picker.PreviousPage();
+  ASSERT_EQ(picker.PageStart(), 1512);
+  picker.NextPage();
+  EXPECT_EQ(picker.PageStart(), 1512);
+  EXPECT_EQ(picker.Page()[20].Face, 1585);
+  EXPECT_EQ(picker.Page()[20].What, Show::Portrait);
+  picker.LastPage();
+  EXPECT_EQ(picker.PageStart(), 1512);
+}
+
+TEST_F(PickerTest, GoShowsThePageOfANumber) {
+  FacePicker picker(limits_, Archives(true, std::nullopt));
+  const struct {
+    const char* Text;
+    int PageStart;  // 714: where the picker was, nothing done
+  } cases[] = {
+      {"131", 126},          // the page of position 130
+      {"1800", 1323},        // no portrait: the page of position 1341
+      {"1999", 1533},        // the last number below the limit
+      {"1593", 1533},        //
+      {"0", 0},              //
+      {"20 faces", 0},       //
+      {"", 0},               // no number is 0
+      {"abc", 0},            //
+      {"2000", 714},         // the limit itself
+      {"2100", 714},         //
+      {"-1", 714},           //
+      {"99999999999", 714},  //
+  };
+  for (const auto& c : cases) {
+    picker.NewPersonsPage();
+    picker.GoTo(c.Text);
+    EXPECT_EQ(picker.PageStart(), c.PageStart) << c.Text;
+  }
+
+  picker.GoTo("131");
+  const auto page = picker.Page();
+  EXPECT_EQ(page[4].Face, 131);
+  EXPECT_EQ(page[4].What, Show::Portrait);
+  EXPECT_TRUE(std::none_of(page.begin(), page.end(),
+                           [](const PickerCell& cell) { return cell.Face == 130; }));
+
+  picker.GoTo("1800");
+  EXPECT_EQ(picker.Page()[0].Face, 1376);
+  EXPECT_EQ(picker.Page()[20].Face, 1396);
+}
+
+TEST_F(PickerTest, ApplySetsTheLimitByHand) {
+  const struct {
+    const char* Text;
+    int FaceLimit;
+    bool NewPersons, AddedPersons;
+  } cases[] = {
+      {"1700", 2000, true, false},  // the missing range becomes 1999
+      {"1593", 2000, true, false},  //
+      {"1592", 1593, true, false},  //
+      {"2000", 2001, true, true},   //
+      {"2199", 2200, true, true},   //
+      {"775", 776, true, false},    //
+      {"774", 775, false, false},   //
+      {"", 1, false, false},        //
+      {"2200", 2000, true, false},  // refused: unchanged
+      {"-3", 2000, true, false},    //
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Text);
+    PickerLimits limits;
+    FacePicker picker(limits, Archives(true, std::nullopt));
+    picker.ApplyLimit(c.Text);
+    EXPECT_EQ(limits.FaceLimit, c.FaceLimit);
+    EXPECT_EQ(limits.ArchiveFaceLimit, 2000);
+    EXPECT_EQ(picker.NewPersonsEnabled(), c.NewPersons);
+    EXPECT_EQ(picker.AddedPersonsEnabled(), c.AddedPersons);
+  }
+}
+
+TEST_F(PickerTest, FacesPastTheArchivesShowPlaceholders) {
+  FacePicker picker(limits_, Archives(true, std::nullopt));
+  picker.ApplyLimit("2004");
+  picker.LastPage();
+  ASSERT_EQ(picker.PageStart(), 1533);
+  const auto page = picker.Page();
+  EXPECT_EQ(page[7].What, Show::Portrait);
+  for (int i = 8; i < 13; ++i) {
+    EXPECT_EQ(page[i].What, Show::Placeholder) << i;
+    EXPECT_EQ(page[i].Face, 2000 + i - 8) << i;
+  }
+  EXPECT_EQ(page[13].What, Show::Marker);
+  EXPECT_EQ(page[13].Face, 2005);
+  EXPECT_EQ(page[14].What, Show::Hidden);
+}
+
+TEST_F(PickerTest, PickAnswersThePositionOfTheCell) {
+  FacePicker picker(limits_, Archives(true, std::nullopt));
+  picker.NewPersonsPage();
+  ASSERT_EQ(picker.PageStart(), 34 * 21);
+  picker.Pick(2);
+  EXPECT_EQ(limits_.PickResult, 716);
+  EXPECT_EQ(PositionToFace(limits_.PickResult), 769);
+  picker.Cancel();
+  EXPECT_EQ(limits_.PickResult, -1);
+}
+
+TEST_F(PickerTest, LaterPickersKeepTheLimit) {
+  {
+    FacePicker first(limits_, Archives(true, std::nullopt));
+    first.ApplyLimit("2100");
+    first.LastPage();
+  }
+  const FacePicker second(limits_, Archives(true, 50));
+  EXPECT_EQ(limits_.FaceLimit, 2101);
+  EXPECT_EQ(limits_.ArchiveFaceLimit, 2000);
+  EXPECT_EQ(second.PageStart(), 0);
+  EXPECT_TRUE(second.AddedPersonsEnabled());
+}
+
+TEST_F(PickerTest, WithoutTheMainArchiveNothingCanBePicked) {
+  FacePicker picker(limits_, Archives(false, 50));
+  EXPECT_EQ(limits_.FaceLimit, 0);
+  EXPECT_FALSE(picker.NewPersonsEnabled());
+  EXPECT_FALSE(picker.AddedPersonsEnabled());
+  const auto page = picker.Page();
+  EXPECT_EQ(page[0].What, Show::Marker);
+  for (int i = 1; i < 21; ++i) EXPECT_EQ(page[i].What, Show::Hidden) << i;
+
+  for (const char* text : {"0", "5", "767"}) {
+    picker.GoTo(text);
+    EXPECT_EQ(picker.PageStart(), 0) << text;
+  }
+  for (auto command : {&FacePicker::NextPage, &FacePicker::LastPage}) {
+    (picker.*command)();
+    EXPECT_EQ(picker.PageStart(), 0);
+  }
+
+  // Nothing was counted, so the next picker counts again.
+  const FacePicker next(limits_, Archives(true, std::nullopt));
+  EXPECT_EQ(limits_.FaceLimit, 2000);
+  EXPECT_TRUE(next.NewPersonsEnabled());
+}
+
+TEST(LeadingInteger, TheNumberAtTheStartOfTheText) {
+  const struct {
+    const char* Text;
+    int Value;
+  } cases[] = {
+      {"767", 767},
+      {"12abc", 12},
+      {"", 0},
+      {"abc", 0},
+      {"-5", -5},
+      {"2147483648", INT_MAX},
+      {"-99999999999", INT_MIN},
+      {"0012", 12},
+      {"x12", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LeadingInteger(c.Text), c.Value) << c.Text;
+}
+
+}  // namespace
+}  // namespace kaldur::portraits

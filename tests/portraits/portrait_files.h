@@ -1,0 +1,86 @@
+#pragma once
+// Files for the portrait tests, written byte by byte at literal offsets into a temporary folder
+// that lives as long as the test.
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace kaldur::portraits::testing_files {
+
+namespace fs = std::filesystem;
+
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (fs::temp_directory_path() / "kaldur-portraits-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+  }
+  ~TempDir() {
+    std::error_code error;
+    fs::remove_all(path_, error);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  const fs::path& Path() const { return path_; }
+
+  // `name` (folders made as needed) holding `bytes`.
+  fs::path Text(const fs::path& name, std::string_view bytes) const {
+    fs::path file = path_ / name;
+    fs::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return file;
+  }
+
+  // `name` as `size` zero bytes (sparse, so the 9 MB main archive costs nothing).
+  fs::path Zeros(const fs::path& name, std::uint64_t size) const {
+    fs::path file = Text(name, "");
+    fs::resize_file(file, size);
+    return file;
+  }
+
+  fs::path Folder(const fs::path& name) const {
+    fs::create_directories(path_ / name);
+    return path_ / name;
+  }
+
+  fs::path Fifo(const fs::path& name) const {
+    fs::path file = path_ / name;
+    if (::mkfifo(file.c_str(), 0600) != 0) throw std::runtime_error("mkfifo failed");
+    return file;
+  }
+
+ private:
+  fs::path path_;
+};
+
+// Overwrites bytes of `file` from `at` on, growing it when they reach past its end.
+inline void Poke(const fs::path& file, std::uint64_t at, const std::vector<std::uint8_t>& bytes) {
+  std::fstream io(file, std::ios::binary | std::ios::in | std::ios::out);
+  io.seekp(static_cast<std::streamoff>(at));
+  io.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!io) throw std::runtime_error("cannot write " + file.string());
+}
+
+inline std::vector<std::uint8_t> Int32Le(std::int32_t value) {
+  const auto u = static_cast<std::uint32_t>(value);
+  return {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(u >> 8),
+          static_cast<std::uint8_t>(u >> 16), static_cast<std::uint8_t>(u >> 24)};
+}
+
+inline void PokeInt32(const fs::path& file, std::uint64_t at, std::int32_t value) {
+  Poke(file, at, Int32Le(value));
+}
+
+}  // namespace kaldur::portraits::testing_files
