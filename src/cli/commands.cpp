@@ -84,6 +84,12 @@ int Set(const std::string& file, const std::vector<std::string>& assignments) {
     parsed.push_back(*a);
   }
   for (const auto& a : parsed) Apply(a, *state);
+  for (std::size_t i = 0; i < parsed.size(); ++i) {
+    if (const auto why = UnwrittenReason(parsed[i], *state, loaded->Kind)) {
+      std::cerr << "kaldur-cli: '" << assignments[i] << "': " << *why << "; nothing was saved\n";
+      return kFailure;
+    }
+  }
   const auto written = WriteGameFile(*state, file, loaded->Kind);
   if (!written.Ok) {
     std::cerr << "kaldur-cli: " << written.Message << "\n";
@@ -98,7 +104,14 @@ int Check(const std::string& file) {
   const auto loaded = Load(file, *state);
   if (!loaded) return kFailure;
   std::string error;
-  const auto original = ReadFileBytes(file, &error);
+  std::uintmax_t size = 0;
+  if (const auto head = ReadFileBytes(file, &error, 0, &size)) {
+    if (const auto refusal = WriteRefusal(loaded->Kind, size, file)) {
+      std::cerr << "kaldur-cli: " << *refusal << "\n";
+      return kFailure;
+    }
+  }
+  const auto original = ReadFileBytes(file, &error, size);
   if (!original) {
     std::cerr << "kaldur-cli: " << file << ": " << error << "\n";
     return kFailure;

@@ -83,9 +83,15 @@ std::optional<FieldAssignment> ParseAssignment(std::string_view text, FileKind k
   if (!IsHeld(kind, *a.Field, a.Index))
     return fail(std::string("files of kind ") + FileKindName(kind) +
                 " do not hold this field for record " + std::to_string(a.Index));
+  if (!IsWritten(kind, *a.Field, a.Index))
+    return fail(std::string("files of kind ") + FileKindName(kind) +
+                " hold this field but it is never written back (the game fixes it)");
   const auto value = ParseStrictInteger(valueText);
   if (!value) return fail("'" + std::string(valueText) + "' is not a valid integer value");
   a.Value = *value;
+  if (IsNameField(*a.Field) && a.Byte == kNameBytes - 1 && static_cast<uint8_t>(a.Value) != 0)
+    return fail("a name holds at most " + std::to_string(kNameBytes - 1) + " text bytes; byte " +
+                std::to_string(kNameBytes - 1) + " is its terminator and stays 0");
   return a;
 }
 
@@ -95,6 +101,30 @@ void Apply(const FieldAssignment& a, GameState& state) {
     element[a.Byte] = static_cast<uint8_t>(a.Value);
   else
     StoreNumber(element, a.Field->ElementBytes, static_cast<uint64_t>(a.Value));
+}
+
+std::optional<std::string> UnwrittenReason(const FieldAssignment& a, const GameState& state,
+                                           FileKind kind) {
+  if (kind != FileKind::Scenario || a.Field->Table != TableId::FieldArmy) return std::nullopt;
+  const int person = a.Index;
+  const int16_t leader = state.FieldArmy.Leader[person];
+  const std::string who = "person " + std::to_string(person);
+  if (leader != kNoLeader && leader != person)
+    return "in a scenario a field army is keyed by its leader: FieldArmy[" +
+           std::to_string(person) + "].Leader is " + std::to_string(person) + " or -1";
+  if (leader == kNoLeader) {
+    if (std::string_view(a.Field->Name) == "Leader") return std::nullopt;  // the army goes
+    return "no field army led by " + who + " in this scenario (FieldArmy[" +
+           std::to_string(person) + "].Leader=" + std::to_string(person) + " makes one)";
+  }
+  const int kept = ScenarioFieldArmies().Count;
+  int before = 0;
+  for (int p = 0; p < person; ++p)
+    if (state.FieldArmy.Leader[p] != kNoLeader) ++before;
+  if (before >= kept)
+    return "the field army of " + who + " is not among the " + std::to_string(kept) +
+           " a scenario keeps (the first leaders by person number)";
+  return std::nullopt;
 }
 
 }  // namespace kaldur

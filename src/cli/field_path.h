@@ -28,4 +28,10 @@ std::optional<FieldAssignment> ParseAssignment(std::string_view text, FileKind k
 // Stores the value cut to the field's width.
 void Apply(const FieldAssignment& a, GameState& state);
 
+// Why the writer would not store assignment `a` into a file of `kind`, judged on `state` with
+// every assignment applied: a scenario writes the field armies of at most five leaders, in
+// person order. Nothing when it would store it.
+std::optional<std::string> UnwrittenReason(const FieldAssignment& a, const GameState& state,
+                                           FileKind kind);
+
 }  // namespace kaldur

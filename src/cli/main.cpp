@@ -28,7 +28,12 @@ int Run(int argc, char** argv) {
   dump->callback([&] { status = kaldur::cli::Dump(file); });
 
   std::vector<std::string> assignments;
-  auto* set = app.add_subcommand("set", "Change fields and save FILE (a .bak copy is made first)");
+  auto* set = app.add_subcommand(
+      "set",
+      "Change fields and save FILE (a .bak copy is made first). A value is accepted only where "
+      "the file keeps it: a field the file holds and is written back (never a save's start "
+      "date), a scenario's field army only for its leader and only for the first five, a name's "
+      "last byte only as 0. Any refusal names the assignment and why, and nothing is saved.");
   set->add_option("FILE", file, "save or scenario file")->required();
   set->add_option(
          "ASSIGNMENT", assignments,

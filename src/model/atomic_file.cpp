@@ -4,9 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 
 namespace kaldur {
 
@@ -39,29 +39,39 @@ fs::path ResolvedTarget(const fs::path& target) {
 
 }  // namespace
 
-std::optional<std::vector<uint8_t>> ReadFileBytes(const fs::path& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    *error = std::strerror(errno);
+std::optional<std::vector<uint8_t>> ReadFileBytes(const fs::path& path, std::string* error,
+                                                  std::uintmax_t limit, std::uintmax_t* size) {
+  // O_NONBLOCK: opening a FIFO would otherwise wait for a writer.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) {
+    *error = LastError();
     return std::nullopt;
   }
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) {
+  struct stat st {};
+  std::optional<std::vector<uint8_t>> bytes;
+  if (::fstat(fd, &st) != 0) {
+    *error = LastError();
+  } else if (S_ISDIR(st.st_mode)) {
     *error = "这是一个文件夹";
-    return std::nullopt;
-  }
-  std::vector<uint8_t> bytes;
-  in.seekg(0, std::ios::end);
-  const auto size = in.tellg();
-  in.seekg(0);
-  if (size > 0) {
-    bytes.resize(static_cast<std::size_t>(size));
-    in.read(reinterpret_cast<char*>(bytes.data()), size);
-    if (!in) {
+  } else if (!S_ISREG(st.st_mode)) {
+    *error = "这不是一个普通文件";
+  } else {
+    const auto whole = static_cast<std::uintmax_t>(st.st_size);
+    if (size) *size = whole;
+    bytes.emplace(static_cast<std::size_t>(std::min(whole, limit)));
+    std::size_t done = 0;
+    while (done < bytes->size()) {
+      const ssize_t n = ::read(fd, bytes->data() + done, bytes->size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+    if (done < bytes->size()) {
       *error = "读取失败";
-      return std::nullopt;
+      bytes.reset();
     }
   }
+  ::close(fd);
   return bytes;
 }
 

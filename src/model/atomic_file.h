@@ -10,8 +10,12 @@
 
 namespace kaldur {
 
+// The first `limit` bytes of the regular file at `path` (all of it without a limit), and in
+// `size` its whole size. A FIFO, a device or a folder is refused without waiting on it.
 std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& path,
-                                                  std::string* error);
+                                                  std::string* error,
+                                                  std::uintmax_t limit = UINTMAX_MAX,
+                                                  std::uintmax_t* size = nullptr);
 
 // Whether the user may change the file (its permission bits are honoured even for root).
 bool IsWritableFile(const std::filesystem::path& path, std::string* error);

@@ -1,5 +1,6 @@
 #include "model/fields.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace kaldur {
@@ -184,6 +185,11 @@ const FieldRef* FindField(std::string_view table, std::string_view name) {
   for (const auto& f : kFields)
     if (table == TableOf(f.Table).Name && name == f.Name) return &f;
   return nullptr;
+}
+
+bool IsNameField(const FieldRef& field) {
+  static constexpr std::array<std::string_view, 3> kNames{"Surname", "GivenName", "CourtesyName"};
+  return field.Table == TableId::Person && std::ranges::find(kNames, field.Name) != kNames.end();
 }
 
 uint64_t LoadNumber(const uint8_t* element, int bytes) {

@@ -97,6 +97,9 @@ FieldRef MakeField(TableId table, const char* name, uint8_t* (*column)(GameState
 std::span<const FieldRef> AllFields();
 const FieldRef* FindField(std::string_view table, std::string_view name);
 
+// Whether `field` is one of a person's three names: four text bytes, then the terminating NUL.
+bool IsNameField(const FieldRef& field);
+
 // Numbers in memory, as unsigned bit patterns of the element's width.
 uint64_t LoadNumber(const uint8_t* element, int bytes);
 void StoreNumber(uint8_t* element, int bytes, uint64_t value);  // keeps the low bits that fit

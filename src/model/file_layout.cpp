@@ -247,4 +247,13 @@ bool IsHeld(FileKind kind, const FieldRef& field, int index) {
   return false;
 }
 
+bool IsWritten(FileKind kind, const FieldRef& field, int index) {
+  if (!IsHeld(kind, field, index)) return false;
+  if (kind != FileKind::Save) return true;
+  for (const auto& section : kSections)
+    for (const auto& slot : section.Fields)
+      if (slot.Field == field && slot.Written == WrittenIn::ScenarioOnly) return false;
+  return true;
+}
+
 }  // namespace kaldur

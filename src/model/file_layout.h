@@ -86,4 +86,9 @@ bool HeldIn(HeldBy held, FileKind kind);
 // Whether files of `kind` hold `field` for table record `index`.
 bool IsHeld(FileKind kind, const FieldRef& field, int index);
 
+// Whether the writer puts `field` of record `index` back into files of `kind`: held, and not
+// one of the fields a kind is read from but never written (a save's start date). A scenario's
+// field armies are written only for their leaders, see ScenarioFieldArmies.
+bool IsWritten(FileKind kind, const FieldRef& field, int index);
+
 }  // namespace kaldur

@@ -159,7 +159,7 @@ void WriteKeyedFieldArmies(const GameState& s, std::span<uint8_t> file) {
 }
 
 template <class Visit>
-void WalkSections(FileKind kind, std::size_t fileSize, Visit&& visit) {
+void WalkSections(FileKind kind, std::uintmax_t fileSize, Visit&& visit) {
   const auto shifts = SaveVariantOf(fileSize);
   for (const auto& section : Sections()) {
     const auto& place = section.In(kind);
@@ -176,11 +176,12 @@ std::string Quoted(const std::filesystem::path& path) { return "“" + path.stri
 
 }  // namespace
 
-void ReadGameBytes(GameState& state, std::span<const uint8_t> file, FileKind kind) {
+void ReadGameBytes(GameState& state, std::span<const uint8_t> file, FileKind kind,
+                   std::optional<std::uintmax_t> fileSize) {
   if (kind == FileKind::None) return;
   if (kind == FileKind::Scenario) ResetScenarioOnlyUnits(state);
   WalkSections(
-      kind, file.size(),
+      kind, fileSize.value_or(file.size()),
       [&](const Section& section, const Placement& place, int start, const FieldSlot& slot) {
         // A short file gives only the records whose field lies wholly inside it; the rest keep
         // their values.
@@ -225,26 +226,46 @@ std::optional<std::string> WriteRefusal(FileKind kind, std::uintmax_t size,
       size < static_cast<std::uintmax_t>(LayoutEnd(FileKind::Scenario)))
     return "剧本" + quoted + "只有 " + std::to_string(size) + " 字节，短于剧本格式的 " +
            std::to_string(LayoutEnd(FileKind::Scenario)) + " 字节。为免损坏文件，不予保存。";
+  if (kind == FileKind::Scenario && size > kLargestScenario)
+    return "剧本" + quoted + "有 " + std::to_string(size) +
+           " 字节，远大于任何剧本。为免损坏文件，不予保存。";
   return std::nullopt;
+}
+
+std::optional<GameImage> LoadGameImage(const std::filesystem::path& path, FileKind kind,
+                                       std::string* message) {
+  if (path.empty() || kind == FileKind::None) {
+    *message = kNoFileMessage;
+    return std::nullopt;
+  }
+  // The larger save layout reaches furthest; bytes past a layout are never looked at.
+  const std::uintmax_t reach =
+      kind == FileKind::Save ? kSaveSizeB : static_cast<std::uintmax_t>(LayoutEnd(kind));
+  GameImage image;
+  std::string error;
+  auto bytes = ReadFileBytes(path, &error, reach, &image.Size);
+  if (!bytes) {
+    *message = "无法打开文件" + Quoted(path) + "：" + error;
+    return std::nullopt;
+  }
+  image.Bytes = std::move(*bytes);
+  return image;
+}
+
+ReadResult ReadGameImage(GameState& state, const GameImage& image, FileKind kind) {
+  ReadResult result;
+  ReadGameBytes(state, image.Bytes, kind, image.Size);
+  result.Ok = true;
+  result.Size = image.Size;
+  result.Variant = SaveVariantOf(image.Size).Variant;
+  return result;
 }
 
 ReadResult ReadGameFile(GameState& state, const std::filesystem::path& path, FileKind kind) {
   ReadResult result;
-  if (path.empty() || kind == FileKind::None) {
-    result.Message = kNoFileMessage;
-    return result;
-  }
-  std::string error;
-  const auto bytes = ReadFileBytes(path, &error);
-  if (!bytes) {
-    result.Message = "无法打开文件" + Quoted(path) + "：" + error;
-    return result;
-  }
-  ReadGameBytes(state, *bytes, kind);
-  result.Ok = true;
-  result.Size = bytes->size();
-  result.Variant = SaveVariantOf(bytes->size()).Variant;
-  return result;
+  const auto image = LoadGameImage(path, kind, &result.Message);
+  if (!image) return result;
+  return ReadGameImage(state, *image, kind);
 }
 
 WriteResult WriteGameFile(const GameState& state, const std::filesystem::path& path, FileKind kind,
@@ -255,7 +276,17 @@ WriteResult WriteGameFile(const GameState& state, const std::filesystem::path& p
     return result;
   }
   std::string error;
-  auto bytes = ReadFileBytes(path, &error);
+  std::error_code sizeError;
+  // Refused by its size before a byte is read: a huge file is never loaded whole.
+  if (const auto size = std::filesystem::file_size(path, sizeError); !sizeError) {
+    if (auto refusal = WriteRefusal(kind, size, path.string())) {
+      result.Message = *refusal;
+      return result;
+    }
+  }
+  // Past the largest writable size is enough to refuse a file that grew since.
+  auto bytes =
+      ReadFileBytes(path, &error, std::max<std::uintmax_t>(kSaveSizeB, kLargestScenario) + 1);
   if (!bytes) {
     result.Message = "无法打开文件" + Quoted(path) + "：" + error;
     return result;

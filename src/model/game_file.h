@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "model/file_kind.h"
 #include "model/game_state.h"
@@ -30,8 +31,25 @@ struct WriteResult {
   std::string Message;
 };
 
-// Reads the file at `path` as `kind` (FileKindOf decides it for a path). Only the fields the
-// kind holds change; a short file leaves the fields beyond its end as they were.
+// What a read takes from a file: its bytes as far as the kind's layout reaches (never more, so a
+// huge file costs no more than a real one), and the file's whole size, which picks a save's
+// layout.
+struct GameImage {
+  std::vector<uint8_t> Bytes;
+  std::uintmax_t Size = 0;
+};
+
+// The bytes a read of `kind` needs from the file at `path`; nothing when it cannot be read, and
+// `message` says why, naming the file.
+std::optional<GameImage> LoadGameImage(const std::filesystem::path& path, FileKind kind,
+                                       std::string* message);
+
+// Fills `state` from an image loaded for `kind`.
+ReadResult ReadGameImage(GameState& state, const GameImage& image, FileKind kind);
+
+// Reads the file at `path` as `kind` (FileKindOf decides it for a path): LoadGameImage, then
+// ReadGameImage. Only the fields the kind holds change; a short file leaves the fields beyond
+// its end as they were.
 ReadResult ReadGameFile(GameState& state, const std::filesystem::path& path, FileKind kind);
 
 // Writes the state into the file at `path`: the file is first copied to `path` + ".bak", then
@@ -40,8 +58,10 @@ ReadResult ReadGameFile(GameState& state, const std::filesystem::path& path, Fil
 WriteResult WriteGameFile(const GameState& state, const std::filesystem::path& path, FileKind kind,
                           const WriteOptions& options = {});
 
-// The byte-level halves of the above, on a whole file image.
-void ReadGameBytes(GameState& state, std::span<const uint8_t> file, FileKind kind);
+// The byte-level halves of the above. `file` holds the file's first bytes and `fileSize` is its
+// whole size (the bytes' count when not given).
+void ReadGameBytes(GameState& state, std::span<const uint8_t> file, FileKind kind,
+                   std::optional<std::uintmax_t> fileSize = std::nullopt);
 // Patches `file` in place; `file` must be at least as long as the layout (see WriteRefusal).
 void PatchGameBytes(const GameState& state, std::span<uint8_t> file, FileKind kind,
                     const WriteOptions& options = {});
@@ -50,5 +70,9 @@ void PatchGameBytes(const GameState& state, std::span<uint8_t> file, FileKind ki
 // past the end of a file nor into a save whose layout it does not know.
 std::optional<std::string> WriteRefusal(FileKind kind, std::uintmax_t size,
                                         const std::string& name);
+
+// The largest scenario the editor writes: a scenario is rewritten whole, and a real one holds a
+// few tens of kilobytes.
+inline constexpr std::uintmax_t kLargestScenario = 16u << 20;
 
 }  // namespace kaldur

@@ -172,7 +172,7 @@ void TForm_Main::OpenAfterGreeting(const QString& file, const QStringList& notic
 }
 
 void TForm_Main::closeEvent(QCloseEvent* event) {
-  if (SettleUnsavedChanges()) {
+  if (SettleUnsavedChanges() != Settled::Stopped) {
     portraits_.Close();
     event->accept();
   } else {
@@ -217,18 +217,28 @@ void TForm_Main::OpenFile(const QString& path) {
   // A save or scenario that cannot be read changes nothing: the open file keeps its pages, its
   // title and its unsaved changes, and nothing is asked about them.
   const std::string file = QFile::encodeName(path).toStdString();
-  if (const FileKind kind = FileKindOf(file); kind != FileKind::None) {
-    auto probe = std::make_unique<GameState>();
-    if (const ReadResult result = ReadGameFile(*probe, file, kind); !result.Ok) {
-      dialogs_->ShowMessage(QString::fromStdString(result.Message));
+  const FileKind kind = FileKindOf(file);
+  std::optional<GameImage> image;
+  if (kind != FileKind::None) {
+    std::string message;
+    image = LoadGameImage(file, kind, &message);
+    if (!image) {
+      dialogs_->ShowMessage(QString::fromStdString(message));
       return;
     }
   }
-  if (!SettleUnsavedChanges()) return;
+  const bool sameFile = file == editor_.FileName;
+  const Settled settled = SettleUnsavedChanges();
+  if (settled == Settled::Stopped) return;
+  if (settled == Settled::Saved && sameFile && image) {
+    // The file just saved is the one to open: its bytes are new.
+    std::string message;
+    image = LoadGameImage(file, kind, &message);
+  }
   editor_.FileName = file;
-  editor_.Kind = FileKindOf(editor_.FileName);
+  editor_.Kind = kind;
   Reset();
-  if (!ReadFile()) return;
+  if (!ReadFile(image ? &*image : nullptr)) return;
   setWindowTitle(TitleAfterLoad(editor_.Kind, editor_.FileName));
   if (std::exchange(findGameBesideFirstFile_, false)) {
     if (const auto beside = portraits::InstallDirBeside(file))
@@ -248,8 +258,9 @@ void TForm_Main::Menu_SaveClick() { SaveFile(); }
 
 void TForm_Main::Menu_HelpClick() { dialogs_->ShowAbout(); }
 
-bool TForm_Main::ReadFile() {
-  const ReadResult result = ReadGameFile(game_, editor_.FileName, editor_.Kind);
+bool TForm_Main::ReadFile(const GameImage* loaded) {
+  const ReadResult result = loaded ? ReadGameImage(game_, *loaded, editor_.Kind)
+                                   : ReadGameFile(game_, editor_.FileName, editor_.Kind);
   if (!result.Ok) {
     dialogs_->ShowMessage(QString::fromStdString(result.Message));
     if (editor_.Kind == FileKind::None) Menu_OpenClick();  // a nested open titles the window itself
@@ -278,18 +289,18 @@ void TForm_Main::MarkModified() {
   if (editor_.Kind != FileKind::None) modified_ = true;
 }
 
-bool TForm_Main::SettleUnsavedChanges() {
-  if (!modified_) return true;
+TForm_Main::Settled TForm_Main::SettleUnsavedChanges() {
+  if (!modified_) return Settled::Nothing;
   switch (dialogs_->AskUnsavedChanges(ShownFileName())) {
     case DialogService::UnsavedAnswer::Save:
-      return SaveFile();
+      return SaveFile() ? Settled::Saved : Settled::Stopped;
     case DialogService::UnsavedAnswer::Discard:
       modified_ = false;
-      return true;
+      return Settled::Discarded;
     case DialogService::UnsavedAnswer::Cancel:
       break;
   }
-  return false;
+  return Settled::Stopped;
 }
 
 QString TForm_Main::ShownFileName() const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/editor_state.h"
+#include "model/game_file.h"
 #include "model/game_state.h"
 #include "ui/core/load_pipeline.h"
 #include "ui/core/person_rosters.h"
@@ -86,11 +87,12 @@ class TForm_Main final : public QMainWindow {
   void Greet();
 
   void Reset();
-  bool ReadFile();  // the reader and the population; false when nothing was read
+  // The reader (of `loaded`, else of the file) and the population; false when nothing was read.
+  bool ReadFile(const GameImage* loaded = nullptr);
   bool SaveFile();
-  bool SettleUnsavedChanges();
-  void ChooseGameFolder();  // the chooser; nothing changes when it gives no folder  // false when
-                            // the user keeps them and stops
+  enum class Settled { Nothing, Saved, Discarded, Stopped };
+  Settled SettleUnsavedChanges();  // Stopped when the user keeps them and stops
+  void ChooseGameFolder();         // the chooser; nothing changes when it gives no folder
   QString ShownFileName() const;
 
   std::unique_ptr<Ui::TForm_Main> ui_;

@@ -1,8 +1,10 @@
 // kaldur-cli as a user runs it: a separate process on copies of the demo files.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -80,6 +82,17 @@ TEST(Cli, SetRefusesBadAssignmentsAndLeavesTheFileUntouched) {
       {"Sce001.kaldur", "Person[3].Health=1", "do not hold"},
       {"Sce001.kaldur", "Person[650].War=1", "do not hold"},
       {"Sce001.kaldur", "Unit[1050].Soldiers=1", "do not hold"},
+      // Held but never written back: the game fixes a save's start date.
+      {"Save001.kaldur", "PlayerState.StartYear=250", "never written back"},
+      {"Save001.kaldur", "PlayerState.StartDay=2", "never written back"},
+      // A scenario keeps the field armies of at most five leaders (the demo has 10, 30 and 50).
+      {"Sce001.kaldur", "FieldArmy[7].Gold=5", "no field army led by person 7"},
+      {"Sce001.kaldur", "FieldArmy[7].Leader=9", "keyed by its leader"},
+      {"Sce001.kaldur", "FieldArmy[60].Leader=60 FieldArmy[61].Leader=61 FieldArmy[62].Leader=62",
+       "person 62 is not among the 5"},
+      // A name keeps its terminator.
+      {"Save001.kaldur", "Person[655].Surname[4]=65", "terminator"},
+      {"Save001.kaldur", "Person[700].CourtesyName[4]=257", "terminator"},
   };
   for (const auto& c : cases) {
     TempFolder folder;
@@ -91,6 +104,70 @@ TEST(Cli, SetRefusesBadAssignmentsAndLeavesTheFileUntouched) {
     EXPECT_EQ(TempFolder::Read(file), before) << c.assignment;
     EXPECT_FALSE(fs::exists(file.string() + ".bak")) << c.assignment;
   }
+}
+
+TEST(Cli, SetAcceptsWhatTheWriterStores) {
+  const struct {
+    const char* file;
+    const char* assignments;
+    const char* path;  // a JSON pointer into the dump after saving
+    int64_t value;
+  } cases[] = {
+      {"Sce001.kaldur", "FieldArmy[10].Gold=5", "/FieldArmy/10/Gold", 5},
+      {"Sce001.kaldur", "FieldArmy[60].Leader=60 FieldArmy[60].Gold=7", "/FieldArmy/60/Gold", 7},
+      {"Sce001.kaldur", "FieldArmy[30].Leader=-1", "/FieldArmy/30/Leader", -1},
+      {"Save001.kaldur", "Person[655].Surname[0]=65 Person[655].Surname[3]=66",
+       "/Person/655/Surname/3", 66},
+      {"Save001.kaldur", "Person[655].Surname[4]=0", "/Person/655/Surname/4", 0},
+      {"Sce001.kaldur", "PlayerState.StartYear=250", "/PlayerState/StartYear", 250},
+  };
+  for (const auto& c : cases) {
+    TempFolder folder;
+    const auto file = CopyDemo(folder, c.file);
+    const auto run = Cli("set " + file.string() + " " + c.assignments);
+    ASSERT_EQ(run.status, 0) << c.assignments << ": " << run.err;
+    EXPECT_EQ(Dump(file)[nlohmann::json::json_pointer(c.path)], c.value) << c.assignments;
+  }
+}
+
+// Files that are no real save: huge and sparse, empty, a folder, a FIFO.
+TEST(Cli, OddFilesNamedLikeSaves) {
+  TempFolder folder;
+  const auto huge = folder.Path() / "huge" / "Save001.kaldur";
+  fs::create_directories(huge.parent_path());
+  { std::ofstream(huge).close(); }
+  fs::resize_file(huge, std::uintmax_t{100} << 30);  // sparse: no disk blocks
+  const auto info = Cli("info " + huge.string());
+  EXPECT_EQ(info.status, 0) << info.err;
+  EXPECT_NE(info.out.find("Variant: A"), std::string::npos) << info.out;
+  EXPECT_NE(info.out.find("Size: 107374182400"), std::string::npos) << info.out;
+  const auto set = Cli("set " + huge.string() + " Person[1].War=5");
+  EXPECT_NE(set.status, 0);
+  EXPECT_NE(set.err.find("107374182400"), std::string::npos) << set.err;
+  EXPECT_FALSE(fs::exists(huge.string() + ".bak"));
+  EXPECT_NE(Cli("check " + huge.string()).status, 0);
+
+  const auto empty = folder.Path() / "empty" / "Save001.kaldur";
+  fs::create_directories(empty.parent_path());
+  { std::ofstream(empty).close(); }
+  EXPECT_EQ(Cli("info " + empty.string()).status, 0);
+  const auto emptySet = Cli("set " + empty.string() + " Person[1].War=5");
+  EXPECT_NE(emptySet.status, 0);
+  EXPECT_NE(emptySet.err.find("0 字节"), std::string::npos) << emptySet.err;
+  EXPECT_EQ(fs::file_size(empty), 0u);
+
+  const auto dir = folder.Path() / "Save002.kaldur";
+  fs::create_directories(dir);
+  const auto dirInfo = Cli("info " + dir.string());
+  EXPECT_NE(dirInfo.status, 0);
+  EXPECT_NE(dirInfo.err.find("Save002.kaldur"), std::string::npos) << dirInfo.err;
+  EXPECT_NE(dirInfo.err.find("文件夹"), std::string::npos) << dirInfo.err;
+
+  const auto fifo = folder.Path() / "Save003.kaldur";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const auto fifoInfo = Cli("info " + fifo.string());  // must not wait for a writer
+  EXPECT_NE(fifoInfo.status, 0);
+  EXPECT_NE(fifoInfo.err.find("不是一个普通文件"), std::string::npos) << fifoInfo.err;
 }
 
 TEST(Cli, DumpHoldsEveryTableAtFullCapacity) {

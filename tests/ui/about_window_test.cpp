@@ -94,20 +94,38 @@ TEST_F(AboutWindowTest, LinksAreBoldInTheirColoursAndUnderlinedWhileHovered) {
   }
 }
 
-TEST_F(AboutWindowTest, ALinkOpensItsAddressAndTheWindowStays) {
-  for (const auto& link : kAboutLinks) {
-    SCOPED_TRACE(link.Label);
-    opened_.clear();
-    dialogs_.Log.clear();
-    QTest::mouseClick(Label(link.Label), Qt::LeftButton);
-
-    EXPECT_TRUE(about_.isVisible());
-    const QUrl address = ResolveAboutAddress(link.Address);
-    if (address.isEmpty()) {
-      EXPECT_TRUE(opened_.isEmpty());
-      EXPECT_EQ(dialogs_.Log, QStringList("message:找不到本程序的说明文件 README.md。"));
-    } else {
-      EXPECT_EQ(opened_, QList<QUrl>({address}));
+TEST(AboutWindowLinks, ALinkOpensTheReadmeOrSaysThereIsNoneAndTheWindowStays) {
+  QTemporaryDir folder;
+  const QString present = folder.filePath("README.md");
+  {
+    QFile file(present);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  const QString missing = folder.filePath("nowhere/README.md");
+  const struct {
+    const char* Case;
+    QStringList Places;
+    QList<QUrl> Opened;
+    QStringList Told;
+  } cases[] = {
+      {"a README", {missing, present}, {QUrl(QStringLiteral("file://") + present)}, {}},
+      {"no README", {missing}, {}, {QStringLiteral("message:找不到本程序的说明文件 README.md。")}},
+  };
+  for (const auto& c : cases) {
+    ScriptedDialogs dialogs;
+    QList<QUrl> opened;
+    TForm_Help about(
+        dialogs, nullptr, [&](const QUrl& url) { opened << url; }, c.Places);
+    about.open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    for (const auto& link : kAboutLinks) {
+      SCOPED_TRACE(std::string(c.Case) + " " + link.Label);
+      opened.clear();
+      dialogs.Log.clear();
+      QTest::mouseClick(about.findChild<QLabel*>(QLatin1String(link.Label)), Qt::LeftButton);
+      EXPECT_TRUE(about.isVisible());
+      EXPECT_EQ(opened, c.Opened);
+      EXPECT_EQ(dialogs.Log, c.Told);
     }
   }
 }

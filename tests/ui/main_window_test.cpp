@@ -1,9 +1,13 @@
 // The main window's frame and its file workflow: start-up state, open, reload, save, close.
 
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTabBar>
 #include <QTabWidget>
@@ -66,9 +70,9 @@ TEST_F(MainWindowTest, HasAFixedFrameThatShowsEveryTab) {
   EXPECT_TRUE(window_->windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_EQ(window_->minimumSize(), window_->maximumSize());
 
-  const QSize client = window_->centralWidget()->size();
-  EXPECT_GE(client.width(), 592);
-  EXPECT_GE(client.height(), 447);
+  // Fixed at the size the pages need with the platform's fonts (the designed client area is
+  // 592 × 447): any growth of a page shows here.
+  EXPECT_EQ(window_->centralWidget()->size(), QSize(813, 598));
   auto* bar = Find<QTabWidget>("PageControl")->tabBar();
   EXPECT_LE(bar->tabRect(bar->count() - 1).right(), bar->width() - 1) << "the last tab is cut off";
 }
@@ -263,6 +267,12 @@ TEST_F(MainWindowTest, FileErrorsAreShownNamingTheFile) {
                                QFile::ReadOwner);
        },
        "只读"},
+      {"Save007.kaldur",  // empty
+       [](const QString& path) {
+         QFile file(path);
+         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+       },
+       "0 字节"},
   };
   for (const auto& c : unsaveable) {
     SCOPED_TRACE(c.File);
@@ -362,16 +372,50 @@ TEST_F(MainWindowTest, AFileThatCannotBeReadLeavesTheOpenFileAsItWas) {
   OpenThroughDialog(first);
   window_->Game().PlayerState.Gold = 5;
   window_->MarkModified();
-  const QString missing = folder_.filePath("Save404.kaldur");
+  const QString folderNamedLikeASave = folder_.filePath("Save002.kaldur");
+  ASSERT_TRUE(QDir().mkdir(folderNamedLikeASave));
+  const QString fifo = folder_.filePath("Save003.kaldur");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
 
-  OpenThroughDialog(missing);
-  ASSERT_EQ(dialogs_->Log.size(), 3);
-  EXPECT_TRUE(dialogs_->Log.last().startsWith("message:")) << dialogs_->Log.last().toStdString();
-  EXPECT_TRUE(dialogs_->Log.last().contains(missing)) << dialogs_->Log.last().toStdString();
-  EXPECT_EQ(window_->windowTitle(), kSavePrefix + "Save001.kaldur");
-  EXPECT_EQ(QString::fromStdString(window_->Editor().FileName), first);
-  EXPECT_EQ(window_->Game().PlayerState.Gold, 5u);
-  EXPECT_TRUE(window_->IsModified());
+  const struct {
+    QString Path;
+    const char* Says;
+  } cases[] = {{folder_.filePath("Save404.kaldur"), ""},
+               {folderNamedLikeASave, "文件夹"},
+               {fifo, "不是一个普通文件"}};  // and nothing waits for a writer
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Path.toStdString());
+    dialogs_->Log.clear();
+    OpenThroughDialog(c.Path);
+    ASSERT_EQ(dialogs_->Log.size(), 2);
+    const QString& message = dialogs_->Log.last();
+    EXPECT_TRUE(message.startsWith("message:")) << message.toStdString();
+    EXPECT_TRUE(message.contains(c.Path)) << message.toStdString();
+    EXPECT_TRUE(message.contains(QString::fromUtf8(c.Says))) << message.toStdString();
+    EXPECT_EQ(window_->windowTitle(), kSavePrefix + "Save001.kaldur");
+    EXPECT_EQ(QString::fromStdString(window_->Editor().FileName), first);
+    EXPECT_EQ(window_->Game().PlayerState.Gold, 5u);
+    EXPECT_TRUE(window_->IsModified());
+  }
+}
+
+TEST_F(MainWindowTest, AHugeSparseSaveIsReadAsFarAsTheLayoutGoesAndNeverSaved) {
+  const QString path = folder_.filePath("Save006.kaldur");
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(qint64{100} << 30));  // sparse: no disk blocks
+  }
+  OpenThroughDialog(path);
+  EXPECT_EQ(window_->windowTitle(), kSavePrefix + "Save006.kaldur");
+  window_->MarkModified();
+  dialogs_->Log.clear();
+  window_->Menu_SaveClick();
+  ASSERT_EQ(dialogs_->Log.size(), 1);
+  EXPECT_TRUE(dialogs_->Log[0].contains("Save006.kaldur")) << dialogs_->Log[0].toStdString();
+  EXPECT_TRUE(dialogs_->Log[0].contains("107374182400")) << dialogs_->Log[0].toStdString();
+  EXPECT_FALSE(QFile::exists(path + ".bak"));
+  EXPECT_EQ(QFileInfo(path).size(), qint64{100} << 30);
 }
 
 TEST_F(MainWindowTest, ChangesWithoutALoadedFileNeedNoSaving) {

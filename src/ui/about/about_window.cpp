@@ -22,18 +22,20 @@ const AboutLink* LinkOf(const QObject* label) {
 
 }  // namespace
 
-TForm_Help::TForm_Help(DialogService& dialogs, QWidget* parent, LinkOpener open)
+TForm_Help::TForm_Help(DialogService& dialogs, QWidget* parent, LinkOpener open,
+                       QStringList readmePlaces)
     : QDialog(parent),
       ui_(std::make_unique<Ui::TForm_Help>()),
       dialogs_(dialogs),
-      open_(open ? std::move(open) : [](const QUrl& url) { QDesktopServices::openUrl(url); }) {
+      open_(open ? std::move(open) : [](const QUrl& url) { QDesktopServices::openUrl(url); }),
+      readmePlaces_(std::move(readmePlaces)) {
   ui_->setupUi(this);
   setFixedSize(482, 522);
   for (const auto& link : kAboutLinks) {
     auto* label = findChild<QLabel*>(QLatin1String(link.Label));
     label->setMouseTracking(true);
     label->installEventFilter(this);
-    label->setAccessibleDescription(ResolveAboutAddress(link.Address).toString());
+    label->setAccessibleDescription(ResolveAboutAddress(link.Address, readmePlaces_).toString());
   }
 }
 
@@ -86,7 +88,7 @@ void TForm_Help::SetUnderlined(QLabel* label, bool underlined) {
 }
 
 void TForm_Help::OpenLink(const AboutLink& link) {
-  const QUrl address = ResolveAboutAddress(link.Address);
+  const QUrl address = ResolveAboutAddress(link.Address, readmePlaces_);
   if (address.isEmpty())
     dialogs_.ShowMessage(QStringLiteral("找不到本程序的说明文件 README.md。"));
   else

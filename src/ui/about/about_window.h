@@ -26,8 +26,9 @@ class TForm_Help final : public QDialog {
   using LinkOpener = std::function<void(const QUrl&)>;
 
   // `dialogs` tells the user when a link has nowhere to go; `open` opens an address (the
-  // desktop's default handler unless given).
-  explicit TForm_Help(DialogService& dialogs, QWidget* parent = nullptr, LinkOpener open = {});
+  // desktop's default handler unless given); the README is looked for in `readmePlaces`.
+  explicit TForm_Help(DialogService& dialogs, QWidget* parent = nullptr, LinkOpener open = {},
+                      QStringList readmePlaces = ReadmePlaces());
   ~TForm_Help() override;
 
  protected:
@@ -43,6 +44,7 @@ class TForm_Help final : public QDialog {
   std::unique_ptr<Ui::TForm_Help> ui_;
   DialogService& dialogs_;
   LinkOpener open_;
+  QStringList readmePlaces_;
 };
 
 }  // namespace kaldur
