@@ -169,8 +169,10 @@ std::filesystem::path EntryIgnoringCase(const std::filesystem::path& folder,
                                         std::string_view name) {
   std::error_code error;
   if (std::filesystem::exists(folder / name, error)) return folder / name;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-    if (SameIgnoringCase(entry.path().filename().string(), name)) return entry.path();
+  // Stepping with an error code: a folder that fails to read part-way ends the search quietly.
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+       it.increment(error))
+    if (SameIgnoringCase(it->path().filename().string(), name)) return it->path();
   return folder / name;
 }
 
