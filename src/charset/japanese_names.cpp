@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "charset/char_table.h"
+#include "charset/name_text.h"
 
 namespace kaldur {
 
@@ -22,8 +23,9 @@ std::array<std::string, 3> RefreshNameBoxes(const GameState& state, EditorState&
 
 }  // namespace
 
-std::string NameFieldToGbk(const Block<kNameBytes>& field) {
-  return Big5ToGbk(std::string_view(reinterpret_cast<const char*>(field.data()), field.size()));
+std::string NameFieldToUtf8(const Block<kNameBytes>& field) {
+  return Big5NameToUtf8(
+      std::string_view(reinterpret_cast<const char*>(field.data()), field.size()));
 }
 
 void ConvertJapaneseNames(GameState& state, const std::vector<int>& persons) {
@@ -60,11 +62,11 @@ std::array<std::string, 3> NameBoxTexts(const GameState& state, int current,
   if (!IsCreatedPerson(current)) return boxes;
   for (std::size_t box = 0; box < boxes.size(); ++box) {
     const auto& field = state.Person.*kNameFields[box];
-    boxes[box] = NameFieldToGbk(field[current]);
+    boxes[box] = NameFieldToUtf8(field[current]);
     if (selectedRows <= 1) continue;
     for (int person = 0; person < kPersonCount; ++person) {
       if (!selected[person]) continue;
-      if (!IsCreatedPerson(person) || NameFieldToGbk(field[person]) != boxes[box]) {
+      if (!IsCreatedPerson(person) || NameFieldToUtf8(field[person]) != boxes[box]) {
         boxes[box].clear();
         break;
       }

@@ -1,6 +1,6 @@
 #pragma once
 // The names of the self-created persons 650..759, the only person texts a save holds: showing
-// them as GBK, and turning the Shift-JIS names of a Japanese edition's save into Big5.
+// them, and turning the Shift-JIS names of a Japanese edition's save into Big5.
 
 #include <array>
 #include <cstdint>
@@ -16,8 +16,9 @@ namespace kaldur {
 inline constexpr std::array<Column<Block<kNameBytes>, kPersonCount> PersonTable::*, 3> kNameFields =
     {&PersonTable::Surname, &PersonTable::GivenName, &PersonTable::CourtesyName};
 
-// A name field's Big5 text (up to its NUL; all 5 bytes when it has none) converted to GBK.
-std::string NameFieldToGbk(const Block<kNameBytes>& field);
+// A name field's Big5 text (up to its NUL; all 5 bytes when it has none) as it shows: UTF-8,
+// simplified where a character has a GBK counterpart, else the character itself.
+std::string NameFieldToUtf8(const Block<kNameBytes>& field);
 
 // Rewrites from Shift-JIS to Big5, in the game state, the Surname of every self-created person
 // in `persons` (ascending person number), then their GivenName, then their CourtesyName, then
@@ -28,7 +29,7 @@ void ConvertJapaneseNames(GameState& state, const std::vector<int>& persons);
 std::vector<int> SelectedCreatedPersons(const std::array<bool, kPersonCount>& selected);
 std::vector<int> AllCreatedPersons();
 
-// The texts of the person page's three name boxes (GBK): the names of `current` when it is a
+// The texts of the person page's three name boxes (UTF-8): the names of `current` when it is a
 // self-created person, else empty. With more than one row selected in the person list, a box
 // is emptied when some selected person (in ascending number) is not self-created or has
 // another text in that field.

@@ -111,7 +111,7 @@ int Names(const std::string& file) {
   for (int person = kFirstCreatedPerson; person <= kLastCreatedPerson; ++person) {
     std::cout << person;
     for (auto field : kNameFields) {
-      std::cout << '\t' << ToUtf8(GbkToUnicode(NameFieldToGbk((state->Person.*field)[person])));
+      std::cout << '\t' << NameFieldToUtf8((state->Person.*field)[person]);
     }
     std::cout << '\n';
   }

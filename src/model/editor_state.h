@@ -40,7 +40,7 @@ struct EditorState {
   FileKind Kind = FileKind::None;
   bool SpiesEverywhere = false;
   PersonPickMode PickMode = PersonPickMode::Edit;
-  std::array<std::string, 3> NameTextsAtLoad;  // surname, given name, courtesy name
+  std::array<std::string, 3> NameTextsAtLoad;  // surname, given name, courtesy name (UTF-8)
   int CurrentPerson = 0;
   std::array<bool, kPersonCount> SelectedPersons{};
   std::array<bool, kPersonCount> SearchMatch{};

@@ -87,6 +87,36 @@ TEST(Converters, RewriteTextsInPlaceWithinTheirBuffer) {
   }
 }
 
+// Common characters keep their own counterpart: no earlier row that carries their code as a
+// substitute (the symbol ㈤ carries Big5 五) or as a variant (筦 carries GBK 管) answers for them.
+TEST(Converters, CommonCharactersAreAnsweredByTheirOwnRow) {
+  ASSERT_TRUE(LoadCharTable());
+  struct Text {
+    const char* What;
+    std::string (*Convert)(std::string_view);
+    const char* From;
+    const char* Expected;
+  };
+  const Text cases[] = {
+      {"Big5 五 to GBK 五, not ㈤", Big5ToGbk, "\xA4\xAD", "\xCE\xE5"},
+      {"Big5 七 to GBK 七, not ㈦", Big5ToGbk, "\xA4\x43", "\xC6\xDF"},
+      {"Big5 六 to GBK 六, not ㈥", Big5ToGbk, "\xA4\xBB", "\xC1\xF9"},
+      {"Big5 九 to GBK 九, not ㈨", Big5ToGbk, "\xA4\x45", "\xBE\xC5"},
+      {"Big5 濱 to GBK 滨, not 浜", Big5ToGbk, "\xC0\xD8", "\xB1\xF5"},
+      {"GBK 管 to Big5 管, not 筦", GbkToBig5, "\xB9\xDC", "\xBA\xDE"},
+      {"GBK 绩 to Big5 績, not 勣", GbkToBig5, "\xBC\xA8", "\xC1\x5A"},
+      {"GBK 雕 to Big5 雕, not 彫", GbkToBig5, "\xB5\xF1", "\xC0\x4A"},
+      {"GBK 旗 to Big5 旗, not 旂", GbkToBig5, "\xC6\xEC", "\xBA\x58"},
+      {"GBK 溯 to Big5 溯, not 泝", GbkToBig5, "\xCB\xDD", "\xB7\xB9"},
+      {"GBK 蓑 to Big5 蓑, not 簑", GbkToBig5, "\xCB\xF2", "\xBB\x62"},
+      {"GBK 逾 to Big5 逾, not 踰", GbkToBig5, "\xD3\xE2", "\xB9\x4F"},
+      {"a name typed as 管五 is saved as Big5 管五", GbkToBig5, "\xB9\xDC\xCE\xE5",
+       "\xBA\xDE\xA4\xAD"},
+      {"a saved Big5 管五 is shown as 管五", Big5ToGbk, "\xBA\xDE\xA4\xAD", "\xB9\xDC\xCE\xE5"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.Convert(c.From), c.Expected) << c.What;
+}
+
 TEST(Converters, CopiesEndAtTheFirstNul) {
   ASSERT_TRUE(LoadCharTable());
   EXPECT_EQ(Big5ToGbk(std::string_view("\xBC\xBE")), "\xB8\xA7");

@@ -32,9 +32,10 @@ constexpr const char* kJisFu = "\x95\x8F";
 constexpr const char* kBig5Wu = "\xA7\x64";
 constexpr const char* kBig5Ze = "\xBE\xDC";
 constexpr const char* kBig5Fu = "\xBC\xBE";
-constexpr const char* kGbkWu = "\xCE\xE2";
-constexpr const char* kGbkZe = "\xD4\xF1";
-constexpr const char* kGbkFu = "\xB8\xA7";
+// The name boxes show them as text: 吴 择 抚.
+constexpr const char* kShownWu = "吴";
+constexpr const char* kShownZe = "择";
+constexpr const char* kShownFu = "抚";
 
 class JapaneseNamesTest : public ::testing::Test {
  protected:
@@ -115,9 +116,10 @@ TEST_F(JapaneseNamesTest, SelectedAndAllCreatedPersons) {
 }
 
 TEST_F(JapaneseNamesTest, NameFieldReadsAtMostItsFiveBytes) {
-  EXPECT_EQ(NameFieldToGbk(Field<kNameBytes>(std::string(kBig5Fu) + kBig5Fu + "\xBC")),
-            std::string(kGbkFu) + kGbkFu + "\xBC");
-  EXPECT_EQ(NameFieldToGbk(Field<kNameBytes>(std::string(kBig5Fu) + '\0' + kBig5Fu)), kGbkFu);
+  // The fifth byte is a lead byte without its second byte: it shows as U+FFFD.
+  EXPECT_EQ(NameFieldToUtf8(Field<kNameBytes>(std::string(kBig5Fu) + kBig5Fu + "\xBC")),
+            "抚抚\uFFFD");
+  EXPECT_EQ(NameFieldToUtf8(Field<kNameBytes>(std::string(kBig5Fu) + '\0' + kBig5Fu)), kShownFu);
 }
 
 TEST_F(JapaneseNamesTest, NameBoxTexts) {
@@ -132,12 +134,12 @@ TEST_F(JapaneseNamesTest, NameBoxTexts) {
     std::array<std::string, 3> Expected;
   };
   const Case cases[] = {
-      {"one self-created person", 700, {700}, 1, {kGbkWu, kGbkZe, ""}},
+      {"one self-created person", 700, {700}, 1, {kShownWu, kShownZe, ""}},
       {"a person without names", 100, {100}, 1, {"", "", ""}},
-      {"several: differing boxes go empty", 700, {700, 701}, 2, {kGbkWu, "", ""}},
+      {"several: differing boxes go empty", 700, {700, 701}, 2, {kShownWu, "", ""}},
       {"several: the first difference decides", 700, {700, 701, 702}, 3, {"", "", ""}},
       {"several with one outside 650..759", 700, {700, 800}, 2, {"", "", ""}},
-      {"one row selected: no comparison", 700, {700, 701}, 1, {kGbkWu, kGbkZe, ""}},
+      {"one row selected: no comparison", 700, {700, 701}, 1, {kShownWu, kShownZe, ""}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);
@@ -152,7 +154,7 @@ TEST_F(JapaneseNamesTest, ConvertAllShowsTheCurrentPersonsConvertedNames) {
   editor->CurrentPerson = 700;
   editor->SelectedPersons[700] = true;
   const auto boxes = ConvertAllJapaneseNames(*state, *editor, 1);
-  const std::array<std::string, 3> expected = {kGbkWu, kGbkZe, kGbkFu};
+  const std::array<std::string, 3> expected = {kShownWu, kShownZe, kShownFu};
   EXPECT_EQ(boxes, expected);
   EXPECT_EQ(editor->NameTextsAtLoad, expected);
 }

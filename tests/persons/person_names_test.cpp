@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "charset/char_table.h"
+#include "charset/japanese_names.h"
 #include "person_fixture.h"
 
 namespace kaldur::persons {
@@ -64,7 +65,6 @@ TEST_F(PersonNames, ATypedNameThatCannotBeStoredIsRefusedWithAMessage) {
   } cases[] = {
       {"张飞虎", Big5Name::Problem::TooLong, "“张飞虎”太长：姓、名、字各最多两个汉字（4个字节）。"},
       {"abcde", Big5Name::Problem::TooLong, "“abcde”太长：姓、名、字各最多两个汉字（4个字节）。"},
-      {"劉", Big5Name::Problem::NotGbk, "“劉”中的“劉”不是简体中文字符，无法写入存档。"},
       {"a한", Big5Name::Problem::NotGbk, "“a한”中的“한”不是简体中文字符，无法写入存档。"},
       {"王\uE000", Big5Name::Problem::NotBig5,
        "“王\uE000”中的“\uE000”没有对应的繁体字，无法写入存档。"},
@@ -83,6 +83,45 @@ TEST_F(PersonNames, ATypedNameThatCannotBeStoredIsRefusedWithAMessage) {
     EXPECT_EQ(game.State.Person.Surname[650], before);
     EXPECT_NE(game.State.Person.War[650], 1);  // the confirm stopped at the name
   }
+}
+
+// A character GB2312 holds goes through the character table; one only Big5 holds keeps its own
+// code. Before confirming, the preview shows the name as the file will hold it.
+TEST_F(PersonNames, TraditionalCharactersAreStoredWithTheirOwnCodes) {
+  const struct {
+    std::array<const char*, 3> Typed;
+    std::array<std::string, 3> Stored;
+    const char* Preview;
+  } cases[] = {
+      {{"趙", "雲", ""}, {"\xBB\xAF", "\xB6\xB3", ""}, "趙雲"},
+      {{"赵", "云", "子龙"}, {"\xBB\xAF", "\xA4\xAA", "\xA4\x6C\xC0\x73"}, "趙云\n字 子龍"},
+      {{"管", "五", ""}, {"\xBA\xDE", "\xA4\xAD", ""}, "管五"},
+      {{"劉", "傑", ""}, {"\xBC\x42", "\xB3\xC7", ""}, "劉傑"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Preview);
+    for (const auto field : kNameFields) (game.State.Person.*field)[650] = {};
+    PersonForm form = game.Load({650});
+    for (int box = 0; box < 3; ++box) form.Names[box] = c.Typed[box];
+    EXPECT_EQ(StoredNamePreview(form.Names), c.Preview);
+    game.Confirm(form);
+    for (int box = 0; box < 3; ++box) {
+      const auto& field = (game.State.Person.*kNameFields[box])[650];
+      EXPECT_EQ(std::string(reinterpret_cast<const char*>(field.data())), c.Stored[box]) << box;
+    }
+  }
+}
+
+// A stored character without a GBK counterpart shows as itself, and an untouched box writes
+// its field back unchanged.
+TEST_F(PersonNames, AStoredTraditionalCharacterShowsAsItselfAndSurvivesAConfirm) {
+  game.State.Person.GivenName[650] = {0xB3, 0xC7, 0xA8, 0xC3, 0};  // 傑並
+  PersonForm form = game.Load({650});
+  EXPECT_EQ(form.Names[1], "傑並");
+  form.Edit("Edit_MWuli") = "77";
+  game.Confirm(form);
+  EXPECT_EQ(game.State.Person.GivenName[650], (Field{0xB3, 0xC7, 0xA8, 0xC3, 0}));
+  EXPECT_EQ(game.State.Person.War[650], 77);
 }
 
 TEST_F(PersonNames, FourBytesFitWithTheirTerminator) {

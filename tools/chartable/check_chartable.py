@@ -5,7 +5,8 @@
 
 Independent of gen_chartable.py: it reads the table file, and from
 third_party/chardata only the code pages' byte -> Unicode tables (to know
-which ideographs GB2312, Big5 and Shift-JIS hold).  Rows do not store their
+which ideographs GB2312, Big5 and Shift-JIS hold, and which character a code
+stands for).  Rows do not store their
 code points, so rows are found by their contents together with the rule
 that rows run in ascending code point order.
 
@@ -32,9 +33,9 @@ EXPECTED_COUNTS = {
 
 # What the generator reaches from the public data where it cannot reach the target.
 REACHED_COUNTS = {
-    "GBK codes": 12716,
-    "Big5 codes": 17947,
-    "Shift-JIS codes": 11281,
+    "GBK codes": 12651,
+    "Big5 codes": 17937,
+    "Shift-JIS codes": 11269,
 }
 
 
@@ -87,6 +88,28 @@ LOOKUPS = [
     ("JisToBig5 8C E0", SJIS, e(0x8C, 0xE0), BIG5, e(0xA7, 0x64)),
     ("GbkToBig5 84 A2", GBK, e(0x84, 0xA2), BIG5, None),
     ("GbkToBig5 D4 F1", GBK, e(0xD4, 0xF1), BIG5, e(0xBE, 0xDC)),
+    # Common characters answered by their own rows, not by an earlier row that
+    # carries their code as a substitute or variant.
+    ("Big5ToGbk A4 AD 五", BIG5, e(0xA4, 0xAD), GBK, e(0xCE, 0xE5)),
+    ("Big5ToGbk A4 43 七", BIG5, e(0xA4, 0x43), GBK, e(0xC6, 0xDF)),
+    ("Big5ToGbk A4 BB 六", BIG5, e(0xA4, 0xBB), GBK, e(0xC1, 0xF9)),
+    ("Big5ToGbk A4 45 九", BIG5, e(0xA4, 0x45), GBK, e(0xBE, 0xC5)),
+    ("Big5ToGbk C0 D8 濱", BIG5, e(0xC0, 0xD8), GBK, e(0xB1, 0xF5)),
+    ("GbkToBig5 B9 DC 管", GBK, e(0xB9, 0xDC), BIG5, e(0xBA, 0xDE)),
+    ("GbkToBig5 BC A8 绩", GBK, e(0xBC, 0xA8), BIG5, e(0xC1, 0x5A)),
+    ("GbkToBig5 B5 F1 雕", GBK, e(0xB5, 0xF1), BIG5, e(0xC0, 0x4A)),
+    ("GbkToBig5 C6 EC 旗", GBK, e(0xC6, 0xEC), BIG5, e(0xBA, 0x58)),
+    ("GbkToBig5 CB DD 溯", GBK, e(0xCB, 0xDD), BIG5, e(0xB7, 0xB9)),
+    ("GbkToBig5 CB F2 蓑", GBK, e(0xCB, 0xF2), BIG5, e(0xBB, 0x62)),
+    ("GbkToBig5 D3 E2 逾", GBK, e(0xD3, 0xE2), BIG5, e(0xB9, 0x4F)),
+]
+
+# The lookups as (name, searched column, answer column, code page file of the
+# searched column).
+LOOKUP_COLUMNS = [
+    ("Big5ToGbk", BIG5, GBK, "bestfit950.txt"),
+    ("GbkToBig5", GBK, BIG5, "bestfit936.txt"),
+    ("JisToBig5", SJIS, BIG5, "bestfit932.txt"),
 ]
 
 
@@ -176,6 +199,15 @@ def lookup(columns, searched, code, answer):
                 return col_a[r]
             held = QQ
     return held
+
+
+def answer_index(columns, searched, answer):
+    """{code: answer} for every code of the searched column, as lookup() gives it."""
+    out = {}
+    for code, value in zip(columns[searched], columns[answer]):
+        if out.get(code, QQ) == QQ:
+            out[code] = value
+    return out
 
 
 def check(path):
@@ -272,6 +304,25 @@ def check(path):
         c.expect(got == expected, "%s gives %s, expected %s" % (
             label, "not found" if got is None else show(got),
             "not found" if expected is None else show(expected)))
+    # No row captures an ideograph's code: where the row of the character a code
+    # stands for holds that code with a real answer, the lookup gives that answer
+    # (an earlier row may hold the code too, but only with the same answer).
+    for name, searched, answer, codepage in LOOKUP_COLUMNS:
+        index = answer_index(columns, searched, answer)
+        captured = []
+        for code, cp in sorted(decode_table(os.path.join(CODEPAGES, codepage)).items()):
+            if cp not in rank:
+                continue
+            entry = e(code >> 8, code & 0xFF) if code > 0xFF else code
+            own = r_4e00 + rank[cp]
+            if columns[searched][own] != entry or columns[answer][own] == QQ:
+                continue
+            if index[entry] != columns[answer][own]:
+                captured.append("%s -> %s (own row: %s)" % (
+                    show(entry), show(index[entry]), show(columns[answer][own])))
+        c.expect(not captured, "%s: %d codes answered by an earlier row, not their own: %s"
+                 % (name, len(captured), ", ".join(captured[:6])))
+
     # GBK D4 F1 is first found in the row of 択 U+629E.
     first = [r for r in range(ROWS) if columns[GBK][r] == e(0xD4, 0xF1)]
     if first and 0x629E in rank:

@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """Build the character correspondence table (resources/chartable.bin).
 
-    gen_chartable.py OUT.bin          write the table
-    gen_chartable.py --check FILE.bin rebuild in memory, compare byte for byte
-    gen_chartable.py --stats          print the row and column counts
+    gen_chartable.py OUT.bin                 write the table
+    gen_chartable.py --check FILE.bin        rebuild in memory, compare byte for byte
+    gen_chartable.py --stats                 print the row and column counts
+    gen_chartable.py --changes OUT.txt       list the entries the capture rule leaves
+                                             out and the conversions this changes
+    gen_chartable.py --check-changes FILE    compare FILE with that list
 
 The table relates, one Unicode character per row, a GBK code (the
 character's simplified form), a Big5 code (its traditional form) and a
@@ -44,6 +47,13 @@ PUA_LAST = 0xF8FF
 BIG5_UDA_FIRST_CP = 0xE311
 
 EURO = 0x20AC
+
+# Positions in a row tuple (code point, GBK, Big5, Shift-JIS).
+GBK, BIG5, SJIS = 1, 2, 3
+COLUMN_NAMES = {GBK: "GBK", BIG5: "Big5", SJIS: "Shift-JIS"}
+
+# The three lookups of the converters: name, searched column, answer column.
+LOOKUPS = (("Big5ToGbk", BIG5, GBK), ("GbkToBig5", GBK, BIG5), ("JisToBig5", SJIS, BIG5))
 
 
 # --------------------------------------------------------------------------
@@ -164,9 +174,13 @@ def in_gbk_column_set(code):
 
 class CodeSets:
     def __init__(self):
-        _, self.wc936 = read_bestfit(data_path("microsoft", "bestfit936.txt"))
-        _, self.wc950 = read_bestfit(data_path("microsoft", "bestfit950.txt"))
-        _, self.wc932 = read_bestfit(data_path("microsoft", "bestfit932.txt"))
+        self.mb936, self.wc936 = read_bestfit(data_path("microsoft", "bestfit936.txt"))
+        self.mb950, self.wc950 = read_bestfit(data_path("microsoft", "bestfit950.txt"))
+        self.mb932, self.wc932 = read_bestfit(data_path("microsoft", "bestfit932.txt"))
+
+    def character(self, column, code):
+        """The code point a code of a column's set stands for, or None."""
+        return {GBK: self.mb936, BIG5: self.mb950, SJIS: self.mb932}[column].get(code)
 
     # Each returns the code page's code for a code point as
     # WideCharToMultiByte produces it (best fit included), or None.
@@ -358,8 +372,9 @@ class TableBuilder:
             return self.row_codes(target)
         return None
 
-    def rows(self):
-        """[(code point, gbk, big5, sjis)] in ascending code point order."""
+    def candidate_rows(self):
+        """[(code point, gbk, big5, sjis)] in ascending code point order, every
+        column filled by its own rule, before the capture rule."""
         direct, substitutes = [], []
         for cp in range(FIRST_CP, LAST_CP + 1):
             if 0xD800 <= cp <= 0xDFFF:
@@ -378,6 +393,131 @@ class TableBuilder:
                              % (len(direct), ROW_COUNT))
         return sorted(direct + substitutes[:room])
 
+    def rows(self):
+        """The table's rows: the candidate rows after the capture rule."""
+        rows, _ = leave_out_capturing_entries(self.candidate_rows(), self.cs)
+        return rows
+
+
+# --------------------------------------------------------------------------
+# The capture rule
+#
+# A lookup takes the earliest row that holds the code and has a real answer,
+# so an entry that is not the row character's own code (a best-fit
+# substitute, or a form taken from a variant list) answers for that code
+# whenever its row comes before the row of the code's own character: 浜
+# U+6D5C would answer Big5 濱 with 浜, 筦 U+7B66 GBK 管 with 筦.  Such an
+# entry is left out ("??") when the code's own character is an ideograph
+# whose own row holds the code with a real answer that differs.  Entries
+# whose code stands for a symbol or a letter stay (À keeps GBK à), and so do
+# entries that give the same answer as the own row (択 keeps GBK 择).
+
+
+def capturing_entries(rows, cs):
+    """[(row index, column)] of the entries that capture a code now."""
+    row_of = {row[0]: i for i, row in enumerate(rows)}
+    found = []
+    for _, searched, answer in LOOKUPS:
+        earliest = {}
+        for i, row in enumerate(rows):
+            if row[searched] is not None and row[answer] is not None:
+                earliest.setdefault(row[searched], i)
+        for code, i in sorted(earliest.items()):
+            row = rows[i]
+            own = cs.character(searched, code)
+            if own is None or own == row[0] or not is_unified_ideograph(own):
+                continue
+            j = row_of.get(own)
+            if j is None:
+                continue
+            own_row = rows[j]
+            if (own_row[searched] == code and own_row[answer] is not None
+                    and own_row[answer] != row[answer]):
+                found.append((i, searched))
+    return sorted(set(found))
+
+
+def leave_out_capturing_entries(rows, cs):
+    """Rows with every capturing entry left out, and the entries left out as
+    [(row index, column)].
+
+    Leaving an entry out can expose a later row that holds the same code and
+    captures it in turn, so the rule runs until no entry captures a code.
+    """
+    rows = [list(row) for row in rows]
+    left_out = []
+    while True:
+        found = capturing_entries(rows, cs)
+        if not found:
+            break
+        for i, column in found:
+            rows[i][column] = None
+        left_out += found
+    return [tuple(row) for row in rows], sorted(left_out)
+
+
+def answers(rows, searched, answer):
+    """{code: answer} as the converters' scan gives it; None for "??"."""
+    out = {}
+    for row in rows:
+        code = row[searched]
+        if code is None or out.get(code) is not None:
+            continue
+        out[code] = row[answer]
+    return out
+
+
+def changes_report(builder):
+    """The entries the capture rule leaves out and the conversions whose answer
+    changes, as text."""
+    cs = builder.cs
+    before = builder.candidate_rows()
+    after, left_out = leave_out_capturing_entries(before, cs)
+
+    def show(column, code):
+        if code is None:
+            return "??"
+        text = "%02X %02X" % (code >> 8, code & 0xFF) if code > 0xFF else "%02X" % code
+        cp = cs.character(column, code)
+        return "%s %s" % (text, chr(cp)) if cp is not None and cp > 0x7F else text
+
+    changed = []
+    for name, searched, answer in LOOKUPS:
+        was, now = answers(before, searched, answer), answers(after, searched, answer)
+        for code in sorted(set(was) | set(now)):
+            if was.get(code, 0) == now.get(code, 0):
+                continue
+            changed.append("%-9s  %-8s  %-8s ->  %s" % (
+                name, show(searched, code), show(answer, was[code]),
+                show(answer, now[code]) if code in now else "not found"))
+
+    per_column = {c: sum(1 for _, col in left_out if col == c) for c in COLUMN_NAMES}
+    per_lookup = {name: sum(1 for line in changed if line.startswith(name + " "))
+                  for name, _, _ in LOOKUPS}
+    lines = [
+        "# The capture rule of the character table (tools/chartable/README.md, \"Rules\"):",
+        "# the entries it leaves out and every conversion whose answer changes with them.",
+        "# Written by: python3 tools/chartable/gen_chartable.py --changes FILE",
+        "# Codes are bytes in text order, each followed by the character it stands for;",
+        "# \"??\" is no counterpart.",
+        "#",
+        "# Entries left out: %d (%s)" % (len(left_out), ", ".join(
+            "%s %d" % (COLUMN_NAMES[c], n) for c, n in per_column.items())),
+        "# Conversions changed: %d (%s), %d of them to \"??\"" % (
+            len(changed), ", ".join("%s %d" % (name, n) for name, n in per_lookup.items()),
+            sum(1 for line in changed if line.endswith("->  ??"))),
+        "",
+        "## Entries left out: row, column, code",
+        "",
+    ]
+    for i, column in left_out:
+        cp = before[i][0]
+        lines.append("U+%04X %s  %-9s  %s" % (cp, chr(cp), COLUMN_NAMES[column],
+                                            show(column, before[i][column])))
+    lines += ["", "## Conversions: lookup, code, answer before -> answer after", ""]
+    lines += changed
+    return "\n".join(lines) + "\n"
+
 
 # --------------------------------------------------------------------------
 # Output
@@ -390,10 +530,6 @@ def entry(code):
     if code < 0x100:
         return code
     return (code >> 8) | ((code & 0xFF) << 8)
-
-
-def build_rows():
-    return TableBuilder().rows()
 
 
 def encode(rows):
@@ -430,11 +566,33 @@ def main(argv=None):
     ap.add_argument("--check", metavar="FILE",
                     help="rebuild in memory and compare with FILE")
     ap.add_argument("--stats", action="store_true", help="print counts")
+    ap.add_argument("--changes", metavar="OUT",
+                    help="write the entries the capture rule leaves out and the "
+                         "conversions this changes")
+    ap.add_argument("--check-changes", metavar="FILE",
+                    help="compare FILE with that list")
     args = ap.parse_args(argv)
-    if not (args.out or args.check or args.stats):
-        ap.error("give OUT.bin, --check FILE or --stats")
+    if not (args.out or args.check or args.stats or args.changes or args.check_changes):
+        ap.error("give OUT.bin, --check FILE, --stats, --changes OUT or --check-changes FILE")
 
-    rows = build_rows()
+    builder = TableBuilder()
+    if args.changes or args.check_changes:
+        report = changes_report(builder)
+        if args.changes:
+            with open(args.changes, "w", encoding="utf-8", newline="\n") as f:
+                f.write(report)
+        if args.check_changes:
+            with open(args.check_changes, encoding="utf-8") as f:
+                have = f.read()
+            if have != report:
+                print("%s differs from the generated list; rewrite it with --changes"
+                      % args.check_changes, file=sys.stderr)
+                return 1
+            print("%s matches the generated list" % args.check_changes)
+    if not (args.out or args.check or args.stats):
+        return 0
+
+    rows = builder.rows()
     if args.stats:
         for k, v in stats(rows).items():
             print("%-15s %d" % (k, v))

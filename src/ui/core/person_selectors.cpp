@@ -39,10 +39,8 @@ QStringList StartEntries(SelectorFamily family, const PersonRosters& rosters) {
 }
 
 QString CreatedPersonName(const GameState& game, int person) {
-  const std::string gbk =
-      NameFieldToGbk(game.Person.Surname[person]) + NameFieldToGbk(game.Person.GivenName[person]);
-  const std::u32string text = GbkToUnicode(gbk);
-  return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
+  return QString::fromStdString(NameFieldToUtf8(game.Person.Surname[person]) +
+                                NameFieldToUtf8(game.Person.GivenName[person]));
 }
 
 PersonSelectorModels::PersonSelectorModels(const PersonRosters& rosters)

@@ -54,6 +54,8 @@ PersonEditorPage::PersonEditorPage(PageContext& context, QWidget* parent)
           &PersonEditorPage::Button_JisToBig5Click);
   connect(ui_->Button_AllJisToBig5, &QPushButton::clicked, this,
           &PersonEditorPage::Button_AllJisToBig5Click);
+  for (QLineEdit* box : names_)
+    connect(box, &QLineEdit::textChanged, this, &PersonEditorPage::ShowStoredName);
   kit::OnClick(ui_->Image_Face, [this] { Image_FaceClick(); });
   context_.Links.SetPortraitPicking([this] { Image_FaceClick(); });
   // Archives opened after a file was read (or chosen again) show the person's portrait.
@@ -169,8 +171,14 @@ void PersonEditorPage::ShowForm(const PersonForm& form) {
   for (int i = 0; i < kWeaponBoxCount; ++i) kit::SetCheck(weapons_[i], form.Weapons[i]);
 }
 
-void PersonEditorPage::ShowNames(const std::array<std::string, 3>& gbk) {
-  for (int box = 0; box < 3; ++box) names_[box]->setText(Qt8(kit::GbkToUtf8(gbk[box])));
+void PersonEditorPage::ShowNames(const std::array<std::string, 3>& names) {
+  for (int box = 0; box < 3; ++box) names_[box]->setText(Qt8(names[box]));
+}
+
+void PersonEditorPage::ShowStoredName() {
+  std::array<std::string, 3> typed;
+  for (int box = 0; box < 3; ++box) typed[box] = Utf8(names_[box]->text());
+  ui_->Label_StoredName->setText(Qt8(StoredNamePreview(typed)));
 }
 
 void PersonEditorPage::ShowFace(int face) {

@@ -46,7 +46,8 @@ class PersonEditorPage final : public EditorPage {
  private:
   persons::PersonForm ReadForm() const;
   void ShowForm(const persons::PersonForm& form);
-  void ShowNames(const std::array<std::string, 3>& gbk);
+  void ShowNames(const std::array<std::string, 3>& names);
+  void ShowStoredName();  // what the name boxes will store, as the file will hold it
   void ShowFace(int face);
   void Reset();
 

@@ -40,7 +40,7 @@ std::optional<PersonForm> LoadPersonPage(const GameState& state, EditorState& ed
   form.CurrentPerson = current;
   form.EditSetSize = static_cast<int>(members.size());
   editor.NameTextsAtLoad = NameBoxTexts(state, current, editor.SelectedPersons, form.EditSetSize);
-  for (int box = 0; box < 3; ++box) form.Names[box] = kit::GbkToUtf8(editor.NameTextsAtLoad[box]);
+  form.Names = editor.NameTextsAtLoad;
   form.FieldArmyLeaders.assign(fieldArmyLeaders.begin(), fieldArmyLeaders.end());
   const auto& leaders = form.FieldArmyLeaders;
 
@@ -64,7 +64,7 @@ kit::ConfirmOutcome ConfirmPersonPage(const PersonForm& form, GameState& state,
   const auto& leaders = form.FieldArmyLeaders;
 
   for (int box = 0; box < 3; ++box) {
-    if (form.Names[box] == kit::GbkToUtf8(editor.NameTextsAtLoad[box])) continue;
+    if (form.Names[box] == editor.NameTextsAtLoad[box]) continue;
     const Big5Name name = TypedNameToBig5(form.Names[box]);
     if (name.Fault != Big5Name::Problem::None) {
       outcome.StopAt(kNameBoxes[box].Control, NameProblemMessage(name, form.Names[box]));

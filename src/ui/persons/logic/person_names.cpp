@@ -2,57 +2,29 @@
 
 #include <cstring>
 
-#include "charset/char_table.h"
-#include "ui/kit/logic/gbk_codec.h"
+#include "charset/name_text.h"
 
 namespace kaldur::persons {
 
-namespace {
-
-// The first double-byte GBK character that has no Big5 counterpart, as its bytes.
-std::string FirstWithoutBig5(std::string_view gbk) {
-  for (std::size_t i = 0; i < gbk.size();) {
-    const auto lead = static_cast<uint8_t>(gbk[i]);
-    if (lead < 0x80) {
-      ++i;
-      continue;
-    }
-    const auto trail = i + 1 < gbk.size() ? static_cast<uint8_t>(gbk[i + 1]) : uint8_t{0};
-    const uint16_t answer = GbkToBig5Code(static_cast<uint16_t>(lead | trail << 8));
-    if (answer == 0 || answer == kNoCounterpart) return std::string(gbk.substr(i, 2));
-    i += 2;
-  }
-  return {};
-}
-
-std::string FirstCharacter(std::string_view utf8) {
-  const auto lead = static_cast<uint8_t>(utf8.front());
-  const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-  return std::string(utf8.substr(0, length));
-}
-
-}  // namespace
-
 Big5Name TypedNameToBig5(std::string_view typed) {
   Big5Name name;
-  std::string unmapped;
-  const std::string gbk = kit::Utf8ToGbk(typed, &unmapped);
-  if (!unmapped.empty()) {
-    name.Fault = Big5Name::Problem::NotGbk;
-    name.Character = FirstCharacter(unmapped);
-    return name;
+  const TypedName big5 = Utf8NameToBig5(typed);
+  switch (big5.Fault) {
+    case TypedName::Problem::NotGbk:
+      name.Fault = Big5Name::Problem::NotGbk;
+      break;
+    case TypedName::Problem::NotBig5:
+      name.Fault = Big5Name::Problem::NotBig5;
+      break;
+    case TypedName::Problem::None:
+      if (big5.Big5.size() > kNameTextBytes) {
+        name.Fault = Big5Name::Problem::TooLong;
+        return name;
+      }
+      std::memcpy(name.Bytes.data(), big5.Big5.data(), big5.Big5.size());  // then zeros: the NUL
+      return name;
   }
-  if (const std::string bad = FirstWithoutBig5(gbk); !bad.empty()) {
-    name.Fault = Big5Name::Problem::NotBig5;
-    name.Character = kit::GbkToUtf8(bad);
-    return name;
-  }
-  const std::string big5 = GbkToBig5(gbk);
-  if (big5.size() > kNameTextBytes) {
-    name.Fault = Big5Name::Problem::TooLong;
-    return name;
-  }
-  std::memcpy(name.Bytes.data(), big5.data(), big5.size());  // the rest stays zero: the NUL
+  name.Character = big5.Character;
   return name;
 }
 
@@ -69,6 +41,16 @@ std::string NameProblemMessage(const Big5Name& name, std::string_view typed) {
       return quoted + "太长：姓、名、字各最多两个汉字（4个字节）。";
   }
   return {};
+}
+
+std::string StoredNamePreview(const std::array<std::string, 3>& typed) {
+  const auto stored = [](const std::string& text) {
+    const TypedName name = Utf8NameToBig5(text);
+    return name.Fault == TypedName::Problem::None ? Big5ToUtf8(name.Big5) : std::string("？");
+  };
+  std::string preview = stored(typed[0]) + stored(typed[1]);
+  if (!typed[2].empty()) preview += "\n字 " + stored(typed[2]);
+  return preview;
 }
 
 void StoreName(Block<kNameBytes>& field, const Big5Name& name) {

@@ -1,7 +1,7 @@
 #pragma once
 // Typed names of the self-created persons 650..759. A name field holds at most four bytes of
-// Big5 text and a terminating NUL; the page takes names in simplified Chinese and converts a
-// copy, never the field.
+// Big5 text and a terminating NUL; the page takes names in simplified or traditional Chinese
+// and converts a copy, never the field.
 
 #include <array>
 #include <string>
@@ -32,6 +32,11 @@ Big5Name TypedNameToBig5(std::string_view typed);
 
 // The message shown for a name that cannot be stored; empty for a name that can.
 std::string NameProblemMessage(const Big5Name& name, std::string_view typed);
+
+// The names as the fields will hold them, in their stored (traditional) forms: surname and
+// given name, then "字 " and the courtesy name on a second line when there is one. A name that
+// cannot be stored shows as "？".
+std::string StoredNamePreview(const std::array<std::string, 3>& typed);
 
 // Writes the text and its NUL at the start of the field; the bytes after the NUL stay.
 void StoreName(Block<kNameBytes>& field, const Big5Name& name);

@@ -1,0 +1,177 @@
+#!/usr/bin/env python3
+"""Writes src/charset/big5_unicode_table.cpp: the Unicode code point of every double-byte Big5
+code, as Windows code page 950 decodes it, and the code Windows writes for each code point that
+two codes decode to.
+
+The codes come in blocks of a lead-byte range and a trail-byte range. The lead bytes are those
+the code page table decodes (0x81..0xFE; 0x81..0xA0, 0xC6A1..0xC8FE and 0xFA..0xFE are
+user-defined and decode to private-use code points, 81 40 = U+EEB8); each lead byte takes the
+trail bytes 0x40..0x7E and 0xA1..0xFE. A cell the code page leaves unassigned (A3 C0, say) is
+stored as 0.
+
+Source: Microsoft's WindowsBestFit table for code page 950 (bestfit950.txt): its
+MultiByteToWideChar part (the DBCSTABLE sections) for the decoding, and its WideCharToMultiByte
+part (the WCTABLE section) for which of two codes of one code point is written. Standard
+library only.
+
+  gen_big5_unicode.py                 rewrite the committed table
+  gen_big5_unicode.py --check         exit 1 unless the committed table is what the source gives
+"""
+
+import argparse
+import pathlib
+import re
+import sys
+
+REPO = pathlib.Path(__file__).resolve().parents[2]
+DEFAULT_SOURCE = REPO / "third_party/chardata/microsoft/bestfit950.txt"
+DEFAULT_OUTPUT = REPO / "src/charset/big5_unicode_table.cpp"
+
+# The trail-byte ranges of a double-byte Big5 code.
+TRAIL_RANGES = [(0x40, 0x7E), (0xA1, 0xFE)]
+VALUES_PER_LINE = 12
+SECTION_TAGS = ("CODEPAGE", "CPINFO", "MBTABLE", "DBCSRANGE", "DBCSTABLE", "WCTABLE", "ENDCODEPAGE")
+
+
+def read_code_page(path):
+    """({code (lead << 8 | trail): code point} from the DBCSTABLE sections,
+    {code point: code} from the WCTABLE section)."""
+    decoding = {}
+    writing = {}
+    section = None
+    lead = None
+    for raw in path.read_bytes().splitlines():
+        text, _, comment = raw.partition(b";")
+        fields = text.decode("ascii").split()
+        if not fields:
+            continue
+        if fields[0] in SECTION_TAGS:
+            section = fields[0]
+            lead = None
+            if section == "DBCSTABLE":
+                lead = int(re.search(rb"LeadByte = 0x([0-9A-Fa-f]{2})", comment).group(1), 16)
+        elif len(fields) == 2 and section == "DBCSTABLE":
+            code = lead << 8 | int(fields[0], 16)
+            if code in decoding:
+                sys.exit(f"{path.name} decodes {code:04X} twice")
+            decoding[code] = int(fields[1], 16)
+        elif len(fields) == 2 and section == "WCTABLE":
+            writing[int(fields[0], 16)] = int(fields[1], 16)
+    return decoding, writing
+
+
+def lead_runs(decoding):
+    """The runs of consecutive lead bytes that the decoding holds, as (first, last)."""
+    runs = []
+    for lead in sorted({code >> 8 for code in decoding}):
+        if runs and runs[-1][1] == lead - 1:
+            runs[-1] = (runs[-1][0], lead)
+        else:
+            runs.append((lead, lead))
+    return runs
+
+
+def blocks_of(decoding):
+    """(first lead, last lead, first trail, last trail), in the order the table stores them."""
+    return [(first, last, first_trail, last_trail)
+            for first, last in lead_runs(decoding)
+            for first_trail, last_trail in TRAIL_RANGES]
+
+
+def block_codes(block):
+    first_lead, last_lead, first_trail, last_trail = block
+    for lead in range(first_lead, last_lead + 1):
+        for trail in range(first_trail, last_trail + 1):
+            yield lead << 8 | trail
+
+
+def preferred_codes(decoding, writing, source_name):
+    """[(code point, code Windows writes)] for every code point that two or more codes decode to,
+    by code point. Checks that every decoded code point is written as a code that decodes to it."""
+    codes_of = {}
+    for code, code_point in decoding.items():
+        codes_of.setdefault(code_point, []).append(code)
+    preferred = []
+    for code_point, codes in sorted(codes_of.items()):
+        written = writing.get(code_point)
+        if written not in codes:
+            sys.exit(f"{source_name} writes U+{code_point:04X} as {written}, which does not decode to it")
+        if len(codes) > 1:
+            preferred.append((code_point, written))
+    return preferred
+
+
+def render(decoding, writing, source_name):
+    blocks = blocks_of(decoding)
+    values = [decoding.get(code, 0) for block in blocks for code in block_codes(block)]
+    stored = {code for block in blocks for code in block_codes(block)}
+    outside = sorted(set(decoding) - stored)
+    if outside:
+        sys.exit(f"{source_name} decodes {outside[0]:04X}, whose trail byte is not a Big5 one")
+    if 0 in decoding.values():
+        sys.exit(f"{source_name} decodes a double-byte code to U+0000, which the table uses for none")
+    if max(values) > 0xFFFF:
+        sys.exit("a code point beyond the Basic Multilingual Plane")
+    preferred = preferred_codes(decoding, writing, source_name)
+
+    out = [
+        "// Generated by tools/big5_unicode/gen_big5_unicode.py from " + source_name + "; do not edit.",
+        "// The Unicode code point of every double-byte Big5 code (0 for an unassigned cell), and the",
+        "// code written for each code point that two codes decode to.",
+        "",
+        '#include "charset/big5_unicode_table.h"',
+        "",
+        "namespace kaldur {",
+        "namespace {",
+        "",
+        "constexpr Big5Block kBlocks[] = {",
+    ]
+    for first_lead, last_lead, first_trail, last_trail in blocks:
+        out.append(f"    {{0x{first_lead:02X}, 0x{last_lead:02X}, 0x{first_trail:02X}, 0x{last_trail:02X}}},")
+    out += ["};", "", "constexpr char16_t kCodePoints[] = {"]
+    for start in range(0, len(values), VALUES_PER_LINE):
+        chunk = values[start:start + VALUES_PER_LINE]
+        out.append("    " + ", ".join(f"0x{v:04X}" for v in chunk) + ",")
+    out += ["};", "", "constexpr Big5Choice kChoices[] = {"]
+    for code_point, code in preferred:
+        others = " ".join(f"{other >> 8:02X} {other & 0xFF:02X}"
+                          for other in sorted(c for c, cp in decoding.items() if cp == code_point and c != code))
+        out.append(f"    {{0x{code_point:04X}, 0x{code >> 8:02X}, 0x{code & 0xFF:02X}}},  // not {others}")
+    out += [
+        "};",
+        "",
+        "}  // namespace",
+        "",
+        "const std::span<const Big5Block> kBig5Blocks(kBlocks);",
+        "const std::span<const char16_t> kBig5CodePoints(kCodePoints);",
+        "const std::span<const Big5Choice> kBig5Choices(kChoices);",
+        "",
+        "}  // namespace kaldur",
+        "",
+    ]
+    assigned = sum(1 for v in values if v)
+    return "\n".join(out), f"{len(values)} cells, {assigned} assigned, {len(preferred)} shared code points"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--source", type=pathlib.Path, default=DEFAULT_SOURCE)
+    parser.add_argument("--output", type=pathlib.Path, default=DEFAULT_OUTPUT)
+    parser.add_argument("--check", action="store_true", help="compare with the committed table instead of writing it")
+    args = parser.parse_args()
+
+    text, summary = render(*read_code_page(args.source), args.source.name)
+    if args.check:
+        if not args.output.exists() or args.output.read_text(encoding="utf-8") != text:
+            print(f"{args.output} differs from what {args.source} gives; run {pathlib.Path(__file__).name}",
+                  file=sys.stderr)
+            return 1
+        print(f"{args.output.name}: {summary}, reproduced")
+        return 0
+    args.output.write_text(text, encoding="utf-8")
+    print(f"wrote {args.output} ({summary})")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
