@@ -22,6 +22,7 @@ constexpr int kFailure = 2;
 struct Loaded {
   FileKind Kind;
   ReadResult Result;
+  GameImage Image;  // what the state was read from
 };
 
 // Reads FILE into `state`, or says on stderr why it cannot.
@@ -33,12 +34,14 @@ std::optional<Loaded> Load(const std::string& file, GameState& state) {
         << ": the name holds neither \"Save\" nor \"Sce\", so it is no save or scenario file\n";
     return std::nullopt;
   }
-  auto result = ReadGameFile(state, file, kind);
-  if (!result.Ok) {
-    std::cerr << "kaldur-cli: " << result.Message << "\n";
+  std::string message;
+  auto image = LoadGameImage(file, kind, &message);
+  if (!image) {
+    std::cerr << "kaldur-cli: " << message << "\n";
     return std::nullopt;
   }
-  return Loaded{kind, result};
+  const ReadResult result = ReadGameImage(state, *image, kind);
+  return Loaded{kind, result, std::move(*image)};
 }
 
 }  // namespace
@@ -90,7 +93,8 @@ int Set(const std::string& file, const std::vector<std::string>& assignments) {
       return kFailure;
     }
   }
-  const auto written = WriteGameFile(*state, file, loaded->Kind);
+  // Read and written in one run: only a change made meanwhile by another program counts.
+  const auto written = WriteGameFile(*state, file, loaded->Kind, {.Loaded = &loaded->Image});
   if (!written.Ok) {
     std::cerr << "kaldur-cli: " << written.Message << "\n";
     return kFailure;

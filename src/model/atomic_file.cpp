@@ -88,22 +88,48 @@ bool IsWritableFile(const fs::path& path, std::string* error) {
   return true;
 }
 
-bool ReplaceFileAtomically(const fs::path& targetPath, std::span<const uint8_t> bytes,
-                           const fs::path& permissionsFrom, std::string* error) {
-  const fs::path target = ResolvedTarget(targetPath);
+namespace {
+
+// The hidden temporary files of `target`'s saves: ".<name>." and six characters.
+std::string TemporaryPrefix(const fs::path& target) {
+  return "." + target.filename().string() + ".";
+}
+
+void SyncFolder(const fs::path& folder) {
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+}
+
+enum class Owner { Keep, Ignore };
+
+// Writes `bytes` into a new temporary file beside `target` and flushes it to disk, with the mode
+// (and, with Owner::Keep, the owner and group) of `model`. Its path, or nothing when writing
+// failed or the owner could not be kept (`ownerLost` then tells which).
+std::optional<fs::path> WriteTemporary(const fs::path& target, std::span<const uint8_t> bytes,
+                                       const struct stat* model, Owner owner, std::string* error,
+                                       bool* ownerLost = nullptr) {
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-  const int fd = ::mkstemp(pattern.data());
+  std::string pattern = (folder / (TemporaryPrefix(target) + "XXXXXX")).string();
+  const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
   if (fd < 0) {
     *error = LastError();
-    return false;
+    return std::nullopt;
   }
-  struct stat model {};
   bool ok = WriteAll(fd, bytes);
-  if (ok && ::stat(permissionsFrom.c_str(), &model) == 0) {
-    ::fchmod(fd, model.st_mode & 07777);
-    if (::geteuid() == 0) [[maybe_unused]]
-      auto ignored = ::fchown(fd, model.st_uid, model.st_gid);
+  if (ok && model) {
+    ::fchmod(fd, model->st_mode & 07777);
+    const bool sameOwner = model->st_uid == ::geteuid() && model->st_gid == ::getegid();
+    if (!sameOwner && ::fchown(fd, model->st_uid, model->st_gid) != 0 && owner == Owner::Keep) {
+      if (ownerLost) *ownerLost = true;
+      ::close(fd);
+      ::unlink(pattern.c_str());
+      *error = "无法保留文件的所有者";
+      return std::nullopt;
+    }
+    if (!sameOwner) ::fchmod(fd, model->st_mode & 07777);  // chown may clear set-id bits
   }
   ok = ok && ::fsync(fd) == 0;
   if (!ok) *error = LastError();
@@ -111,21 +137,108 @@ bool ReplaceFileAtomically(const fs::path& targetPath, std::span<const uint8_t> 
     *error = LastError();
     ok = false;
   }
-  if (ok && ::rename(pattern.c_str(), target.c_str()) != 0) {
+  if (!ok) {
+    ::unlink(pattern.c_str());
+    return std::nullopt;
+  }
+  return fs::path(pattern);
+}
+
+bool RenameInto(const fs::path& temporary, const fs::path& target, std::string* error) {
+  if (::rename(temporary.c_str(), target.c_str()) != 0) {
+    *error = LastError();
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  SyncFolder(target.has_parent_path() ? target.parent_path() : fs::path("."));
+  return true;
+}
+
+// Overwrites the file's bytes where it is: the same inode keeps its owner, group and links.
+bool WriteInPlace(const fs::path& target, std::span<const uint8_t> bytes, std::string* error) {
+  const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0) {
+    *error = LastError();
+    return false;
+  }
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  if (!ok) *error = "这不是一个普通文件";
+  ok = ok && WriteAll(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
+       ::fsync(fd) == 0;
+  if (!ok && error->empty()) *error = LastError();
+  if (::close(fd) != 0 && ok) {
     *error = LastError();
     ok = false;
   }
-  if (!ok) {
-    ::unlink(pattern.c_str());
+  return ok;
+}
+
+}  // namespace
+
+bool ReplaceFileAtomically(const fs::path& targetPath, std::span<const uint8_t> bytes,
+                           const fs::path& permissionsFrom, std::string* error) {
+  const fs::path target = ResolvedTarget(targetPath);
+  struct stat model {};
+  const bool hasModel = ::stat(permissionsFrom.c_str(), &model) == 0;
+  const auto temporary =
+      WriteTemporary(target, bytes, hasModel ? &model : nullptr, Owner::Ignore, error);
+  return temporary && RenameInto(*temporary, target, error);
+}
+
+bool ReplaceNameAtomically(const fs::path& target, std::span<const uint8_t> bytes,
+                           const fs::path& permissionsFrom, std::string* error) {
+  struct stat existing {};
+  if (::lstat(target.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) {
+    *error = "这是一个文件夹";
     return false;
   }
-  // Make the rename itself durable.
-  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
+  struct stat model {};
+  const bool hasModel = ::stat(permissionsFrom.c_str(), &model) == 0;
+  const auto temporary =
+      WriteTemporary(target, bytes, hasModel ? &model : nullptr, Owner::Ignore, error);
+  return temporary && RenameInto(*temporary, target, error);
+}
+
+bool RewriteFile(const fs::path& targetPath, std::span<const uint8_t> bytes, std::string* error,
+                 bool* inPlace) {
+  const fs::path target = ResolvedTarget(targetPath);
+  struct stat model {};
+  if (::stat(target.c_str(), &model) != 0) {
+    *error = LastError();
+    return false;
   }
-  return true;
+  bool ownerLost = false;
+  std::optional<fs::path> temporary;
+  if (model.st_nlink <= 1)
+    temporary = WriteTemporary(target, bytes, &model, Owner::Keep, error, &ownerLost);
+  if (temporary) {
+    if (inPlace) *inPlace = false;
+    return RenameInto(*temporary, target, error);
+  }
+  if (model.st_nlink <= 1 && !ownerLost) return false;  // the temporary file failed
+  // A new file would split the hard links or take the file from its owner: write where it is.
+  error->clear();
+  if (inPlace) *inPlace = true;
+  return WriteInPlace(target, bytes, error);
+}
+
+void RemoveStaleTemporaries(const fs::path& target, std::chrono::seconds age) {
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  const std::string prefix = TemporaryPrefix(target);
+  const auto now = fs::file_time_type::clock::now();
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+    struct stat st {};
+    if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+      continue;
+    std::error_code timeError;
+    const auto changed = fs::last_write_time(it->path(), timeError);
+    if (timeError || now - changed < age) continue;
+    ::unlink(it->path().c_str());
+  }
 }
 
 }  // namespace kaldur

@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file reads and crash-safe whole-file replacement.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -25,5 +26,25 @@ bool IsWritableFile(const std::filesystem::path& path, std::string* error);
 // file takes the permissions of `permissionsFrom` (a symbolic link is followed to its file).
 bool ReplaceFileAtomically(const std::filesystem::path& target, std::span<const uint8_t> bytes,
                            const std::filesystem::path& permissionsFrom, std::string* error);
+
+// The same, but the new file takes the name `target` itself: a symbolic link or any other entry
+// there is replaced, never followed. A folder there makes it fail.
+bool ReplaceNameAtomically(const std::filesystem::path& target, std::span<const uint8_t> bytes,
+                           const std::filesystem::path& permissionsFrom, std::string* error);
+
+// New content for the existing file `target` names (a symbolic link is followed to its file):
+// a temporary file with the file's mode, owner and group renamed over it, so the file holds its
+// old or its new content, never a part. Where a new file would lose something (the file has
+// other hard links, or the new file cannot keep the owner and group) the bytes are written in
+// place instead; the caller makes sure a copy of the old content is on disk first. `inPlace`
+// tells which way it went.
+bool RewriteFile(const std::filesystem::path& target, std::span<const uint8_t> bytes,
+                 std::string* error, bool* inPlace = nullptr);
+
+// Removes the temporary files an interrupted save of `target` left beside it: named like its
+// own (".<name>.XXXXXX"), regular, the user's, and unchanged for `age`, so another program's save
+// in progress is never touched.
+void RemoveStaleTemporaries(const std::filesystem::path& target,
+                            std::chrono::seconds age = std::chrono::minutes(10));
 
 }  // namespace kaldur

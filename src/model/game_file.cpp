@@ -1,6 +1,7 @@
 #include "model/game_file.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 
@@ -238,12 +239,16 @@ std::optional<GameImage> LoadGameImage(const std::filesystem::path& path, FileKi
     *message = kNoFileMessage;
     return std::nullopt;
   }
-  // The larger save layout reaches furthest; bytes past a layout are never looked at.
-  const std::uintmax_t reach =
+  // A file that may be written is read whole: a save is written into the bytes it was loaded
+  // from. Of any other file only what the layout reaches (the larger save layout for a save).
+  std::error_code sizeError;
+  const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
+  const std::uintmax_t layoutReach =
       kind == FileKind::Save ? kSaveSizeB : static_cast<std::uintmax_t>(LayoutEnd(kind));
+  const bool writable = !sizeError && !WriteRefusal(kind, size, {});
   GameImage image;
   std::string error;
-  auto bytes = ReadFileBytes(path, &error, reach, &image.Size);
+  auto bytes = ReadFileBytes(path, &error, writable ? size : layoutReach, &image.Size);
   if (!bytes) {
     *message = "无法打开文件" + Quoted(path) + "：" + error;
     return std::nullopt;
@@ -268,11 +273,23 @@ ReadResult ReadGameFile(GameState& state, const std::filesystem::path& path, Fil
   return ReadGameImage(state, *image, kind);
 }
 
+bool HasGameExtension(const std::filesystem::path& path) {
+  const std::string extension = path.extension().string();
+  constexpr std::string_view kExtension = ".kaldur";
+  return std::equal(
+      extension.begin(), extension.end(), kExtension.begin(), kExtension.end(),
+      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
 WriteResult WriteGameFile(const GameState& state, const std::filesystem::path& path, FileKind kind,
                           const WriteOptions& options) {
   WriteResult result;
   if (path.empty() || kind == FileKind::None) {
     result.Message = kNoFileMessage;
+    return result;
+  }
+  if (!HasGameExtension(path)) {
+    result.Message = Quoted(path) + "的扩展名不是 .kaldur，不是游戏的存档或剧本文件。不予保存。";
     return result;
   }
   std::string error;
@@ -285,15 +302,31 @@ WriteResult WriteGameFile(const GameState& state, const std::filesystem::path& p
     }
   }
   // Past the largest writable size is enough to refuse a file that grew since.
-  auto bytes =
+  auto onDisk =
       ReadFileBytes(path, &error, std::max<std::uintmax_t>(kSaveSizeB, kLargestScenario) + 1);
-  if (!bytes) {
+  if (!onDisk) {
     result.Message = "无法打开文件" + Quoted(path) + "：" + error;
     return result;
   }
-  if (auto refusal = WriteRefusal(kind, bytes->size(), path.string())) {
+  if (auto refusal = WriteRefusal(kind, onDisk->size(), path.string())) {
     result.Message = *refusal;
     return result;
+  }
+  // The state goes into the bytes it was loaded from; a file that changed since is not
+  // overwritten unless the caller says so.
+  std::vector<uint8_t> bytes = *onDisk;
+  if (options.Loaded) {
+    if (*onDisk != options.Loaded->Bytes && !options.Overwrite) {
+      result.Changed = true;
+      result.Message = Quoted(path) + "：" + kChangedOnDiskMessage;
+      return result;
+    }
+    if (options.Loaded->Bytes.size() != options.Loaded->Size ||
+        WriteRefusal(kind, options.Loaded->Size, path.string())) {
+      result.Message = "无法保存" + Quoted(path) + "：载入时的文件无法写回";
+      return result;
+    }
+    bytes = options.Loaded->Bytes;
   }
   if (!IsWritableFile(path, &error)) {
     result.Message = "无法保存" + Quoted(path) + "：" + error;
@@ -301,16 +334,21 @@ WriteResult WriteGameFile(const GameState& state, const std::filesystem::path& p
   }
   auto backup = path;
   backup += ".bak";
-  if (!ReplaceFileAtomically(backup, *bytes, path, &error)) {
+  RemoveStaleTemporaries(backup);
+  RemoveStaleTemporaries(path);
+  // The backup is the file as it is on disk now, under the name itself: an existing ".bak" link
+  // is replaced, never followed.
+  if (!ReplaceNameAtomically(backup, *onDisk, path, &error)) {
     result.Message = "无法建立备份" + Quoted(backup) + "，文件未保存：" + error;
     return result;
   }
-  PatchGameBytes(state, *bytes, kind, options);
-  if (!ReplaceFileAtomically(path, *bytes, path, &error)) {
+  PatchGameBytes(state, bytes, kind, options);
+  if (!RewriteFile(path, bytes, &error)) {
     result.Message = "无法保存" + Quoted(path) + "，文件保持原样：" + error;
     return result;
   }
   result.Ok = true;
+  result.Written = GameImage{std::move(bytes), onDisk->size()};
   return result;
 }
 

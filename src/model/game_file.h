@@ -22,21 +22,32 @@ struct ReadResult {
   std::uintmax_t Size = 0;
 };
 
+inline constexpr const char* kChangedOnDiskMessage = "文件已被其他程序修改";
+
+struct GameImage;
+
 struct WriteOptions {
   bool SpiesEverywhere = false;  // fill the spy block of a save
+  // What the state was read from: when the file on disk differs from it, nothing is written
+  // (WriteResult::Changed) unless Overwrite is set, and then the state goes into these bytes
+  // (the file as it is on disk becomes the backup).
+  const GameImage* Loaded = nullptr;
+  bool Overwrite = false;
+};
+
+// What a read takes from a file: the whole file when it may be written, else its bytes as far
+// as the kind's layout reaches (a huge file costs no more than a real one); and the file's whole
+// size, which picks a save's layout.
+struct GameImage {
+  std::vector<uint8_t> Bytes;
+  std::uintmax_t Size = 0;
 };
 
 struct WriteResult {
   bool Ok = false;
+  bool Changed = false;  // the file differs from what was loaded; nothing was written
   std::string Message;
-};
-
-// What a read takes from a file: its bytes as far as the kind's layout reaches (never more, so a
-// huge file costs no more than a real one), and the file's whole size, which picks a save's
-// layout.
-struct GameImage {
-  std::vector<uint8_t> Bytes;
-  std::uintmax_t Size = 0;
+  GameImage Written;  // the file's new content, when Ok
 };
 
 // The bytes a read of `kind` needs from the file at `path`; nothing when it cannot be read, and
@@ -52,9 +63,11 @@ ReadResult ReadGameImage(GameState& state, const GameImage& image, FileKind kind
 // its end as they were.
 ReadResult ReadGameFile(GameState& state, const std::filesystem::path& path, FileKind kind);
 
-// Writes the state into the file at `path`: the file is first copied to `path` + ".bak", then
-// replaced atomically by its own bytes with only the known fields patched. The file keeps its
-// size, its other bytes and its permissions; on any failure it stays as it was.
+// Writes the state into the file at `path`, which must have the game's ".kaldur" extension (in
+// any case): the file is first copied to `path` + ".bak" (never through a link there), then
+// replaced atomically by its own bytes with only the known fields patched (written in place when
+// a new file would split hard links or lose its owner). The file keeps its size, its other bytes,
+// its permissions and its owner; on any failure it stays as it was.
 WriteResult WriteGameFile(const GameState& state, const std::filesystem::path& path, FileKind kind,
                           const WriteOptions& options = {});
 

@@ -13,6 +13,7 @@ class PortraitShelf;
 class DialogService {
  public:
   enum class UnsavedAnswer { Save, Discard, Cancel };
+  enum class ChangedAnswer { Overwrite, Reload, Cancel };
 
   virtual ~DialogService() = default;
 
@@ -22,6 +23,9 @@ class DialogService {
   virtual void ShowMessageBox(const QString& text, const QString& caption) = 0;
   // Whether to save the unsaved changes of `fileName` first, drop them, or stop.
   virtual UnsavedAnswer AskUnsavedChanges(const QString& fileName) = 0;
+  // The file `fileName` changed on disk since it was loaded: overwrite it (its present content
+  // becomes the backup), reload it (the unsaved changes are dropped), or stop.
+  virtual ChangedAnswer AskChangedFile(const QString& fileName) = 0;
   // The open dialog with the save and scenario filters: the chosen path, or nothing.
   virtual std::optional<QString> ChooseGameFile() = 0;
   // The about window, modal, until the user dismisses it.

@@ -238,7 +238,7 @@ void TForm_Main::OpenFile(const QString& path) {
   editor_.FileName = file;
   editor_.Kind = kind;
   Reset();
-  if (!ReadFile(image ? &*image : nullptr)) return;
+  if (!ReadFile(std::move(image))) return;
   setWindowTitle(TitleAfterLoad(editor_.Kind, editor_.FileName));
   if (std::exchange(findGameBesideFirstFile_, false)) {
     if (const auto beside = portraits::InstallDirBeside(file))
@@ -258,28 +258,44 @@ void TForm_Main::Menu_SaveClick() { SaveFile(); }
 
 void TForm_Main::Menu_HelpClick() { dialogs_->ShowAbout(); }
 
-bool TForm_Main::ReadFile(const GameImage* loaded) {
-  const ReadResult result = loaded ? ReadGameImage(game_, *loaded, editor_.Kind)
-                                   : ReadGameFile(game_, editor_.FileName, editor_.Kind);
-  if (!result.Ok) {
-    dialogs_->ShowMessage(QString::fromStdString(result.Message));
+bool TForm_Main::ReadFile(std::optional<GameImage> image) {
+  std::string message;
+  if (!image) image = LoadGameImage(editor_.FileName, editor_.Kind, &message);
+  if (!image) {
+    dialogs_->ShowMessage(QString::fromStdString(message));
     if (editor_.Kind == FileKind::None) Menu_OpenClick();  // a nested open titles the window itself
     return false;
   }
+  ReadGameImage(game_, *image, editor_.Kind);
+  loaded_ = std::move(image);
   RunPopulation(pipeline_, game_, editor_);
   modified_ = false;
   return true;
 }
 
 bool TForm_Main::SaveFile() {
-  const WriteResult result =
-      WriteGameFile(game_, editor_.FileName, editor_.Kind,
-                    WriteOptions{.SpiesEverywhere = editor_.SpiesEverywhere});
+  WriteOptions options{.SpiesEverywhere = editor_.SpiesEverywhere,
+                       .Loaded = loaded_ ? &*loaded_ : nullptr};
+  WriteResult result = WriteGameFile(game_, editor_.FileName, editor_.Kind, options);
+  if (result.Changed) {
+    switch (dialogs_->AskChangedFile(ShownFileName())) {
+      case DialogService::ChangedAnswer::Overwrite:
+        options.Overwrite = true;
+        result = WriteGameFile(game_, editor_.FileName, editor_.Kind, options);
+        break;
+      case DialogService::ChangedAnswer::Reload:
+        R1Click();
+        return false;
+      case DialogService::ChangedAnswer::Cancel:
+        return false;
+    }
+  }
   if (!result.Ok) {
     dialogs_->ShowMessage(QString::fromStdString(result.Message));
     if (editor_.Kind == FileKind::None) Menu_OpenClick();
     return false;
   }
+  loaded_ = std::move(result.Written);
   modified_ = false;
   return true;
 }

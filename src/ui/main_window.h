@@ -87,8 +87,8 @@ class TForm_Main final : public QMainWindow {
   void Greet();
 
   void Reset();
-  // The reader (of `loaded`, else of the file) and the population; false when nothing was read.
-  bool ReadFile(const GameImage* loaded = nullptr);
+  // The reader (of `image`, else of the file) and the population; false when nothing was read.
+  bool ReadFile(std::optional<GameImage> image = std::nullopt);
   bool SaveFile();
   enum class Settled { Nothing, Saved, Discarded, Stopped };
   Settled SettleUnsavedChanges();  // Stopped when the user keeps them and stops
@@ -110,6 +110,7 @@ class TForm_Main final : public QMainWindow {
   std::vector<EditorPage*> pages_;  // in tab order
   bool modified_ = false;
   bool greeted_ = false;
+  std::optional<GameImage> loaded_;  // what the state was read from, or last written
   std::filesystem::path settingsFile_;
   bool findGameBesideFirstFile_ = false;
   QString startFile_;

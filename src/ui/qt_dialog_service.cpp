@@ -44,6 +44,21 @@ DialogService::UnsavedAnswer QtDialogService::AskUnsavedChanges(const QString& f
   return UnsavedAnswer::Cancel;
 }
 
+DialogService::ChangedAnswer QtDialogService::AskChangedFile(const QString& fileName) {
+  QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
+                  QString::fromUtf8(kChangedFileQuestion).arg(fileName), QMessageBox::NoButton,
+                  parent_);
+  auto* overwrite = box.addButton(QStringLiteral("覆盖"), QMessageBox::AcceptRole);
+  auto* reload = box.addButton(QStringLiteral("重新载入"), QMessageBox::DestructiveRole);
+  auto* cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+  box.setDefaultButton(cancel);
+  box.setEscapeButton(cancel);
+  box.exec();
+  if (box.clickedButton() == overwrite) return ChangedAnswer::Overwrite;
+  if (box.clickedButton() == reload) return ChangedAnswer::Reload;
+  return ChangedAnswer::Cancel;
+}
+
 std::unique_ptr<QFileDialog> MakeOpenDialog(QWidget* parent) {
   auto dialog = std::make_unique<QFileDialog>(parent, QString::fromUtf8(kOpenDialogCaption));
   dialog->setOption(QFileDialog::DontUseNativeDialog);

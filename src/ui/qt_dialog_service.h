@@ -17,6 +17,7 @@ class QtDialogService final : public DialogService {
   void ShowMessage(const QString& text) override;
   void ShowMessageBox(const QString& text, const QString& caption) override;
   UnsavedAnswer AskUnsavedChanges(const QString& fileName) override;
+  ChangedAnswer AskChangedFile(const QString& fileName) override;
   std::optional<QString> ChooseGameFile() override;
   void ShowAbout() override;
   std::optional<QString> ChooseInstallDir(const std::filesystem::path& settingsFile) override;

@@ -305,6 +305,52 @@ TEST_F(MainWindowTest, FileErrorsAreShownNamingTheFile) {
   EXPECT_EQ(window_->windowTitle(), title);
 }
 
+// Another program (the game) changes the save while the editor holds unsaved changes.
+TEST_F(MainWindowTest, SavingAFileChangedOnDiskAsksFirst) {
+  using Answer = DialogService::ChangedAnswer;
+  using UnsavedAnswer = DialogService::UnsavedAnswer;
+  const struct {
+    Answer Choice;
+    uint32_t GoldInFileAfter;  // the other program wrote 111, the editor holds 222
+    bool BackupIsTheOtherVersion;
+    uint32_t GoldShownAfter;
+    bool ModifiedAfter;
+  } cases[] = {
+      {Answer::Cancel, 111, false, 222, true},
+      {Answer::Reload, 111, false, 111, false},
+      {Answer::Overwrite, 222, true, 222, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.Choice));
+    const QString path = CopyDemoFile(folder_, "Save001.kaldur");
+    QFile::remove(path + ".bak");
+    if (window_->IsModified()) dialogs_->UnsavedAnswers.push_back(UnsavedAnswer::Discard);
+    OpenThroughDialog(path);
+    {
+      GameState other;
+      ASSERT_TRUE(ReadGameFile(other, path.toStdString(), FileKind::Save).Ok);
+      other.PlayerState.Gold = 111;
+      ASSERT_TRUE(WriteGameFile(other, path.toStdString(), FileKind::Save).Ok);
+      QFile::remove(path + ".bak");
+    }
+    const QByteArray otherVersion = Bytes(path);
+    window_->Game().PlayerState.Gold = 222;
+    window_->MarkModified();
+    dialogs_->Log.clear();
+    dialogs_->ChangedAnswers.push_back(c.Choice);
+
+    window_->Menu_SaveClick();
+    EXPECT_EQ(dialogs_->Log, QStringList{"changed:Save001.kaldur"});
+    EXPECT_EQ(GoldInFile(path), c.GoldInFileAfter);
+    EXPECT_EQ(QFile::exists(path + ".bak"), c.BackupIsTheOtherVersion);
+    if (c.BackupIsTheOtherVersion) {
+      EXPECT_EQ(Bytes(path + ".bak"), otherVersion);
+    }
+    EXPECT_EQ(window_->Game().PlayerState.Gold, c.GoldShownAfter);
+    EXPECT_EQ(window_->IsModified(), c.ModifiedAfter);
+  }
+}
+
 TEST_F(MainWindowTest, ReloadAndSaveWithoutAFileAskForOne) {
   const std::pair<const char*, void (TForm_Main::*)()> commands[] = {
       {"reload", &TForm_Main::R1Click}, {"save", &TForm_Main::Menu_SaveClick}};

@@ -3,10 +3,12 @@
 #include "ui/core/person_rosters.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 
 namespace kaldur {
 namespace {
@@ -64,6 +66,43 @@ TEST(PersonRosters, AUserFileWithTheWrongNumberOfNamesIsSetAside) {
   EXPECT_TRUE(problem.contains("historical-names.txt") && problem.contains("650") &&
               problem.contains("3"))
       << problem.toStdString();
+}
+
+// What is not a roster: each is set aside with a message, fast (a FIFO is never read from).
+TEST(PersonRosters, OnlyPlainFilesOfRosterSizeAreRead) {
+  const struct {
+    const char* Case;
+    std::function<void(const QString&)> Make;
+    const char* Says;
+  } cases[] = {
+      {"a FIFO",
+       [](const QString& path) {
+         ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+       },
+       "不是一个普通文件"},
+      {"a link to a device",
+       [](const QString& path) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path)); },
+       "不是一个普通文件"},
+      {"a file over 1 MiB",
+       [](const QString& path) {
+         QFile file(path);
+         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+         ASSERT_TRUE(file.resize(qint64{2} << 20));
+       },
+       "1 MiB"},
+  };
+  const auto builtIn = LoadPersonRosters({}).Rosters;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Case);
+    QTemporaryDir folder;
+    c.Make(QDir(folder.path()).filePath("plain-names.txt"));
+    const auto loaded = LoadPersonRosters(folder.path());
+    EXPECT_EQ(loaded.Rosters.Plain, builtIn.Plain);
+    ASSERT_EQ(loaded.Problems.size(), 1);
+    EXPECT_TRUE(loaded.Problems.first().contains("plain-names.txt") &&
+                loaded.Problems.first().contains(QString::fromUtf8(c.Says)))
+        << loaded.Problems.first().toStdString();
+  }
 }
 
 }  // namespace

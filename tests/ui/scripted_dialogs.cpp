@@ -21,6 +21,17 @@ DialogService::UnsavedAnswer ScriptedDialogs::AskUnsavedChanges(const QString& f
   return answer;
 }
 
+DialogService::ChangedAnswer ScriptedDialogs::AskChangedFile(const QString& fileName) {
+  Log << QStringLiteral("changed:") + fileName;
+  if (ChangedAnswers.empty()) {
+    ADD_FAILURE() << "unexpected question about a changed file " << fileName.toStdString();
+    return ChangedAnswer::Cancel;
+  }
+  const auto answer = ChangedAnswers.front();
+  ChangedAnswers.pop_front();
+  return answer;
+}
+
 std::optional<QString> ScriptedDialogs::ChooseGameFile() {
   Log << QStringLiteral("open");
   if (OpenAnswers.empty()) {

@@ -1,7 +1,7 @@
 #pragma once
 // A DialogService for tests: answers come from queues filled beforehand, and everything shown is
 // logged in order ("open", "about", "message:<text>", "box:<caption>:<text>", "unsaved:<file>",
-// "installdir", "pick").
+// "changed:<file>", "installdir", "pick").
 
 #include <QString>
 #include <QStringList>
@@ -17,6 +17,7 @@ class ScriptedDialogs final : public DialogService {
  public:
   std::deque<std::optional<QString>> OpenAnswers;  // nullopt = the user cancels
   std::deque<UnsavedAnswer> UnsavedAnswers;
+  std::deque<ChangedAnswer> ChangedAnswers;
   std::function<void()> WhenAboutShown;
   std::deque<std::optional<QString>> InstallDirAnswers;  // nullopt = the user cancels
   // Plays the portrait picker (a test builds a real one over the shelf); none picks nothing.
@@ -26,6 +27,7 @@ class ScriptedDialogs final : public DialogService {
   void ShowMessage(const QString& text) override;
   void ShowMessageBox(const QString& text, const QString& caption) override;
   UnsavedAnswer AskUnsavedChanges(const QString& fileName) override;
+  ChangedAnswer AskChangedFile(const QString& fileName) override;
   std::optional<QString> ChooseGameFile() override;
   void ShowAbout() override;
   std::optional<QString> ChooseInstallDir(const std::filesystem::path& settingsFile) override;

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include "model/atomic_file.h"
+
 // Outside the namespace, as Q_INIT_RESOURCE wants it.
 static void InitKaldurEditorResources() { Q_INIT_RESOURCE(kaldur_editor); }
 
@@ -16,10 +18,25 @@ struct ReadNames {
   QString Error;
 };
 
+// A roster is a few kilobytes of names; a larger file is no roster.
+constexpr std::uintmax_t kLargestRoster = 1u << 20;
+
 ReadNames ReadRosterFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {{}, file.errorString()};
-  return {ParseRoster(file.readAll()), {}};
+  if (path.startsWith(u':')) {  // built into the program
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {{}, file.errorString()};
+    return {ParseRoster(file.readAll()), {}};
+  }
+  // A plain file only (a FIFO or a device never holds up the start), and no more than a roster.
+  std::string error;
+  std::uintmax_t size = 0;
+  const auto bytes =
+      ReadFileBytes(QFile::encodeName(path).toStdString(), &error, kLargestRoster + 1, &size);
+  if (!bytes) return {{}, QString::fromStdString(error)};
+  if (size > kLargestRoster) return {{}, QStringLiteral("文件大于 1 MiB")};
+  return {ParseRoster(QByteArray(reinterpret_cast<const char*>(bytes->data()),
+                                 static_cast<qsizetype>(bytes->size()))),
+          {}};
 }
 
 }  // namespace
