@@ -12,6 +12,7 @@ void ScriptedDialogs::ShowMessageBox(const QString& text, const QString& caption
 
 DialogService::UnsavedAnswer ScriptedDialogs::AskUnsavedChanges(const QString& fileName) {
   Log << QStringLiteral("unsaved:") + fileName;
+  if (UnsavedAnswers.empty() && RandomAnswer) return static_cast<UnsavedAnswer>(RandomAnswer(3));
   if (UnsavedAnswers.empty()) {
     ADD_FAILURE() << "unexpected question about unsaved changes of " << fileName.toStdString();
     return UnsavedAnswer::Cancel;
@@ -23,6 +24,7 @@ DialogService::UnsavedAnswer ScriptedDialogs::AskUnsavedChanges(const QString& f
 
 DialogService::ChangedAnswer ScriptedDialogs::AskChangedFile(const QString& fileName) {
   Log << QStringLiteral("changed:") + fileName;
+  if (ChangedAnswers.empty() && RandomAnswer) return static_cast<ChangedAnswer>(RandomAnswer(3));
   if (ChangedAnswers.empty()) {
     ADD_FAILURE() << "unexpected question about a changed file " << fileName.toStdString();
     return ChangedAnswer::Cancel;
@@ -34,6 +36,7 @@ DialogService::ChangedAnswer ScriptedDialogs::AskChangedFile(const QString& file
 
 std::optional<QString> ScriptedDialogs::ChooseGameFile() {
   Log << QStringLiteral("open");
+  if (OpenAnswers.empty() && RandomAnswer) return std::nullopt;
   if (OpenAnswers.empty()) {
     ADD_FAILURE() << "unexpected open dialog";
     return std::nullopt;
@@ -51,6 +54,7 @@ void ScriptedDialogs::ShowAbout() {
 
 std::optional<QString> ScriptedDialogs::ChooseInstallDir(const std::filesystem::path&) {
   Log << QStringLiteral("installdir");
+  if (InstallDirAnswers.empty() && RandomAnswer) return std::nullopt;
   if (InstallDirAnswers.empty()) {
     ADD_FAILURE() << "unexpected install folder chooser";
     return std::nullopt;

@@ -23,6 +23,8 @@ class ScriptedDialogs final : public DialogService {
   // Plays the portrait picker (a test builds a real one over the shelf); none picks nothing.
   std::function<int(PortraitShelf&)> WhenPicking;
   QStringList Log;
+  // When set, a question without a queued answer gets a random one instead of failing the test.
+  std::function<int(int choices)> RandomAnswer;
 
   void ShowMessage(const QString& text) override;
   void ShowMessageBox(const QString& text, const QString& caption) override;
