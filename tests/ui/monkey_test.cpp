@@ -95,12 +95,13 @@ class Monkey {
   std::vector<QWidget*> ControlsOfShownPage() const {
     std::vector<QWidget*> controls;
     for (QWidget* widget : Tabs()->currentWidget()->findChildren<QWidget*>()) {
-      if (!widget->isVisible() || !widget->isEnabled()) continue;
+      if (!widget->isVisible() || !widget->isEnabled() || qobject_cast<QHeaderView*>(widget))
+        continue;
       const bool picture = widget->objectName().startsWith(QLatin1String("Image_"));
       const bool pickLabel =
           qobject_cast<QLabel*>(widget) && widget->styleSheet().contains(QLatin1String("purple"));
       if (qobject_cast<QPushButton*>(widget) || qobject_cast<QCheckBox*>(widget) ||
-          qobject_cast<QComboBox*>(widget) || qobject_cast<QTableView*>(widget) ||
+          qobject_cast<QComboBox*>(widget) || qobject_cast<QAbstractItemView*>(widget) ||
           (qobject_cast<QLineEdit*>(widget) && !widget->parent()->inherits("QComboBox")) ||
           picture || pickLabel)
         controls.push_back(widget);
@@ -120,18 +121,20 @@ class Monkey {
     }
     if (auto* edit = qobject_cast<QLineEdit*>(control))
       return edit->setText(QString::fromUtf8(kTexts[Below(std::size(kTexts))]));
-    if (auto* list = qobject_cast<QTableView*>(control)) return UseList(list);
+    if (auto* list = qobject_cast<QAbstractItemView*>(control)) return UseList(list);
     if (control->objectName().startsWith(QLatin1String("Image_")))
       return QTest::mouseClick(control, Qt::LeftButton);
     QTest::mouseDClick(control, Qt::LeftButton);  // a purple label starts a pick
   }
 
-  void UseList(QTableView* list) {
+  void UseList(QAbstractItemView* list) {
     auto* model = list->model();
     const int rows = model->rowCount();
+    auto* table = qobject_cast<QTableView*>(list);
     switch (Below(4)) {
       case 0: {  // a header click sorts
-        QHeaderView* header = list->horizontalHeader();
+        if (!table) return;
+        QHeaderView* header = table->horizontalHeader();
         const int column = Below(model->columnCount());
         const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
                         header->height() / 2);
