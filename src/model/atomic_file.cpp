@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "model/file_system.h"
+
 namespace kaldur {
 
 namespace fs = std::filesystem;
@@ -19,7 +21,7 @@ std::string LastError() { return std::strerror(errno); }
 bool WriteAll(int fd, std::span<const uint8_t> bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    const ssize_t n = Files().Write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     done += static_cast<std::size_t>(n);
@@ -42,14 +44,14 @@ fs::path ResolvedTarget(const fs::path& target) {
 std::optional<std::vector<uint8_t>> ReadFileBytes(const fs::path& path, std::string* error,
                                                   std::uintmax_t limit, std::uintmax_t* size) {
   // O_NONBLOCK: opening a FIFO would otherwise wait for a writer.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  const int fd = Files().Open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
     *error = LastError();
     return std::nullopt;
   }
   struct stat st {};
   std::optional<std::vector<uint8_t>> bytes;
-  if (::fstat(fd, &st) != 0) {
+  if (Files().Fstat(fd, &st) != 0) {
     *error = LastError();
   } else if (S_ISDIR(st.st_mode)) {
     *error = "这是一个文件夹";
@@ -61,7 +63,7 @@ std::optional<std::vector<uint8_t>> ReadFileBytes(const fs::path& path, std::str
     bytes.emplace(static_cast<std::size_t>(std::min(whole, limit)));
     std::size_t done = 0;
     while (done < bytes->size()) {
-      const ssize_t n = ::read(fd, bytes->data() + done, bytes->size() - done);
+      const ssize_t n = Files().Read(fd, bytes->data() + done, bytes->size() - done);
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) break;
       done += static_cast<std::size_t>(n);
@@ -71,17 +73,18 @@ std::optional<std::vector<uint8_t>> ReadFileBytes(const fs::path& path, std::str
       bytes.reset();
     }
   }
-  ::close(fd);
+  Files().Close(fd);
   return bytes;
 }
 
 bool IsWritableFile(const fs::path& path, std::string* error) {
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) {
+  if (Files().Stat(path.c_str(), &st) != 0) {
     *error = LastError();
     return false;
   }
-  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0) {
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+      Files().Access(path.c_str(), W_OK) != 0) {
     *error = "文件是只读的";
     return false;
   }
@@ -96,58 +99,60 @@ std::string TemporaryPrefix(const fs::path& target) {
 }
 
 void SyncFolder(const fs::path& folder) {
-  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int dir = Files().Open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
+    Files().Fsync(dir);
+    Files().Close(dir);
   }
 }
 
 enum class Owner { Keep, Ignore };
 
 // Writes `bytes` into a new temporary file beside `target` and flushes it to disk, with the mode
-// (and, with Owner::Keep, the owner and group) of `model`. Its path, or nothing when writing
-// failed or the owner could not be kept (`ownerLost` then tells which).
+// and the owner and group of `model`. Its path, or nothing when writing failed or, with
+// Owner::Keep, the owner, group or mode could not be kept (`ownerLost` then tells which); with
+// Owner::Ignore what cannot be kept stays as a new file has it: the user's, and mode 0600.
 std::optional<fs::path> WriteTemporary(const fs::path& target, std::span<const uint8_t> bytes,
                                        const struct stat* model, Owner owner, std::string* error,
                                        bool* ownerLost = nullptr) {
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   std::string pattern = (folder / (TemporaryPrefix(target) + "XXXXXX")).string();
-  const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+  const int fd = Files().Mkostemp(pattern.data(), O_CLOEXEC);
   if (fd < 0) {
     *error = LastError();
     return std::nullopt;
   }
   bool ok = WriteAll(fd, bytes);
   if (ok && model) {
-    ::fchmod(fd, model->st_mode & 07777);
+    // The mode goes on after the owner: chown may clear set-id bits.
     const bool sameOwner = model->st_uid == ::geteuid() && model->st_gid == ::getegid();
-    if (!sameOwner && ::fchown(fd, model->st_uid, model->st_gid) != 0 && owner == Owner::Keep) {
+    const bool ownerKept = sameOwner || Files().Fchown(fd, model->st_uid, model->st_gid) == 0;
+    const bool modeKept = Files().Fchmod(fd, model->st_mode & 07777) == 0;
+    if ((!ownerKept || !modeKept) && owner == Owner::Keep) {
       if (ownerLost) *ownerLost = true;
-      ::close(fd);
-      ::unlink(pattern.c_str());
-      *error = "无法保留文件的所有者";
+      Files().Close(fd);
+      Files().Unlink(pattern.c_str());
+      *error = "无法保留文件的所有者或权限";
       return std::nullopt;
     }
-    if (!sameOwner) ::fchmod(fd, model->st_mode & 07777);  // chown may clear set-id bits
   }
-  ok = ok && ::fsync(fd) == 0;
+  ok = ok && Files().Fsync(fd) == 0;
   if (!ok) *error = LastError();
-  if (::close(fd) != 0 && ok) {
+  if (Files().Close(fd) != 0 && ok) {
     *error = LastError();
     ok = false;
   }
   if (!ok) {
-    ::unlink(pattern.c_str());
+    Files().Unlink(pattern.c_str());
     return std::nullopt;
   }
   return fs::path(pattern);
 }
 
 bool RenameInto(const fs::path& temporary, const fs::path& target, std::string* error) {
-  if (::rename(temporary.c_str(), target.c_str()) != 0) {
+  if (Files().Rename(temporary.c_str(), target.c_str()) != 0) {
     *error = LastError();
-    ::unlink(temporary.c_str());
+    Files().Unlink(temporary.c_str());
     return false;
   }
   SyncFolder(target.has_parent_path() ? target.parent_path() : fs::path("."));
@@ -156,18 +161,18 @@ bool RenameInto(const fs::path& temporary, const fs::path& target, std::string* 
 
 // Overwrites the file's bytes where it is: the same inode keeps its owner, group and links.
 bool WriteInPlace(const fs::path& target, std::span<const uint8_t> bytes, std::string* error) {
-  const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  const int fd = Files().Open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
   if (fd < 0) {
     *error = LastError();
     return false;
   }
   struct stat st {};
-  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  bool ok = Files().Fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   if (!ok) *error = "这不是一个普通文件";
-  ok = ok && WriteAll(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
-       ::fsync(fd) == 0;
+  ok = ok && WriteAll(fd, bytes) && Files().Ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
+       Files().Fsync(fd) == 0;
   if (!ok && error->empty()) *error = LastError();
-  if (::close(fd) != 0 && ok) {
+  if (Files().Close(fd) != 0 && ok) {
     *error = LastError();
     ok = false;
   }
@@ -180,7 +185,7 @@ bool ReplaceFileAtomically(const fs::path& targetPath, std::span<const uint8_t> 
                            const fs::path& permissionsFrom, std::string* error) {
   const fs::path target = ResolvedTarget(targetPath);
   struct stat model {};
-  const bool hasModel = ::stat(permissionsFrom.c_str(), &model) == 0;
+  const bool hasModel = Files().Stat(permissionsFrom.c_str(), &model) == 0;
   const auto temporary =
       WriteTemporary(target, bytes, hasModel ? &model : nullptr, Owner::Ignore, error);
   return temporary && RenameInto(*temporary, target, error);
@@ -189,12 +194,12 @@ bool ReplaceFileAtomically(const fs::path& targetPath, std::span<const uint8_t> 
 bool ReplaceNameAtomically(const fs::path& target, std::span<const uint8_t> bytes,
                            const fs::path& permissionsFrom, std::string* error) {
   struct stat existing {};
-  if (::lstat(target.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) {
+  if (Files().Lstat(target.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) {
     *error = "这是一个文件夹";
     return false;
   }
   struct stat model {};
-  const bool hasModel = ::stat(permissionsFrom.c_str(), &model) == 0;
+  const bool hasModel = Files().Stat(permissionsFrom.c_str(), &model) == 0;
   const auto temporary =
       WriteTemporary(target, bytes, hasModel ? &model : nullptr, Owner::Ignore, error);
   return temporary && RenameInto(*temporary, target, error);
@@ -204,7 +209,7 @@ bool RewriteFile(const fs::path& targetPath, std::span<const uint8_t> bytes, std
                  bool* inPlace) {
   const fs::path target = ResolvedTarget(targetPath);
   struct stat model {};
-  if (::stat(target.c_str(), &model) != 0) {
+  if (Files().Stat(target.c_str(), &model) != 0) {
     *error = LastError();
     return false;
   }
@@ -232,12 +237,13 @@ void RemoveStaleTemporaries(const fs::path& target, std::chrono::seconds age) {
     const std::string name = it->path().filename().string();
     if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
     struct stat st {};
-    if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+    if (Files().Lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        st.st_uid != ::geteuid())
       continue;
     std::error_code timeError;
     const auto changed = fs::last_write_time(it->path(), timeError);
     if (timeError || now - changed < age) continue;
-    ::unlink(it->path().c_str());
+    Files().Unlink(it->path().c_str());
   }
 }
 

@@ -35,9 +35,9 @@ bool ReplaceNameAtomically(const std::filesystem::path& target, std::span<const 
 // New content for the existing file `target` names (a symbolic link is followed to its file):
 // a temporary file with the file's mode, owner and group renamed over it, so the file holds its
 // old or its new content, never a part. Where a new file would lose something (the file has
-// other hard links, or the new file cannot keep the owner and group) the bytes are written in
-// place instead; the caller makes sure a copy of the old content is on disk first. `inPlace`
-// tells which way it went.
+// other hard links, or the new file cannot keep the owner, group or mode) the bytes are written
+// in place instead; the caller makes sure a copy of the old content is on disk first. `inPlace`
+// tells which way it went: written in place, a failure may leave the file half written.
 bool RewriteFile(const std::filesystem::path& target, std::span<const uint8_t> bytes,
                  std::string* error, bool* inPlace = nullptr);
 

@@ -343,8 +343,12 @@ WriteResult WriteGameFile(const GameState& state, const std::filesystem::path& p
     return result;
   }
   PatchGameBytes(state, bytes, kind, options);
-  if (!RewriteFile(path, bytes, &error)) {
-    result.Message = "无法保存" + Quoted(path) + "，文件保持原样：" + error;
+  bool inPlace = false;
+  if (!RewriteFile(path, bytes, &error, &inPlace)) {
+    result.Message = inPlace
+                         ? "无法保存" + Quoted(path) + "：" + error +
+                               "。文件可能已写入一部分，原来的内容在备份" + Quoted(backup) + "中"
+                         : "无法保存" + Quoted(path) + "，文件保持原样：" + error;
     return result;
   }
   result.Ok = true;

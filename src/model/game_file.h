@@ -65,9 +65,11 @@ ReadResult ReadGameFile(GameState& state, const std::filesystem::path& path, Fil
 
 // Writes the state into the file at `path`, which must have the game's ".kaldur" extension (in
 // any case): the file is first copied to `path` + ".bak" (never through a link there), then
-// replaced atomically by its own bytes with only the known fields patched (written in place when
-// a new file would split hard links or lose its owner). The file keeps its size, its other bytes,
-// its permissions and its owner; on any failure it stays as it was.
+// replaced atomically by its own bytes with only the known fields patched. Where a new file would
+// split hard links or could not keep the owner, group or mode, the bytes are written in place
+// instead, after the backup is on disk. The file keeps its size, its other bytes, its
+// permissions and its owner. On a failure it stays as it was, except for a failure part-way
+// through an in-place write, whose message names the backup that holds the old content.
 WriteResult WriteGameFile(const GameState& state, const std::filesystem::path& path, FileKind kind,
                           const WriteOptions& options = {});
 
