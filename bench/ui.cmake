@@ -11,4 +11,13 @@ if(KALDUR_BUILD_GUI)
   add_executable(bare_window_bench ${CMAKE_CURRENT_LIST_DIR}/bare_window.cpp)
   target_link_libraries(bare_window_bench PRIVATE Qt6::Widgets)
   target_include_directories(bare_window_bench PRIVATE ${PROJECT_SOURCE_DIR}/src)
+
+  # Both programs as processes: the editor's start against the bare window's, time and memory.
+  add_executable(startup_bench ${CMAKE_CURRENT_LIST_DIR}/startup_bench.cpp)
+  target_link_libraries(startup_bench PRIVATE benchmark::benchmark)
+  target_compile_definitions(startup_bench PRIVATE
+    KALDUR_EDITOR="$<TARGET_FILE:kaldur-editor>"
+    KALDUR_BARE_WINDOW="$<TARGET_FILE:bare_window_bench>"
+    KALDUR_DEMO_DIR="${KALDUR_DEMO_DIR}")
+  add_dependencies(startup_bench kaldur-editor bare_window_bench demo-game)
 endif()

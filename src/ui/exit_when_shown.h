@@ -4,8 +4,11 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMetaObject>
 #include <QWidget>
 #include <QWindow>
+#include <cstdio>
+#include <cstdlib>
 
 namespace kaldur {
 
@@ -17,9 +20,16 @@ class ExitWhenShown final : public QObject {
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    // The widget draws itself while handling the expose; the loop ends once it is done.
+    // The widget draws itself while handling the expose. Once that is done the process ends at
+    // once: what is timed is the way to the first drawing, not the teardown of the window.
     if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed())
-      QCoreApplication::exit(0);
+      QMetaObject::invokeMethod(
+          QCoreApplication::instance(),
+          [] {
+            std::fflush(nullptr);
+            std::_Exit(0);
+          },
+          Qt::QueuedConnection);
     return false;
   }
 };

@@ -69,8 +69,8 @@ TForm_Main::TForm_Main(const PersonRosters& rosters, std::unique_ptr<DialogServi
              [this](kit::PageId page) { Page(page).LoadPage(); }),
       context_{game_,    editor_,    selectors_,
                rosters_, lists_,     *dialogs_,
-               links_,   portraits_, [this] { MarkModified(); }},
-      dropDownStyle_(kit::MakeDropDownLengthStyle()) {
+               links_,   portraits_, [this] { MarkModified(); }} {
+  kit::KeepDropDownLengths();
   ui_->setupUi(this);
   lists_.SetPlainNames(PlainNameTexts(selectors_));
   pipeline_.RefreshNewPersonNames = [this] {
@@ -79,7 +79,6 @@ TForm_Main::TForm_Main(const PersonRosters& rosters, std::unique_ptr<DialogServi
   };
   CreatePages();
   AttachPersonSelectors();
-  kit::KeepDropDownLengths(this, dropDownStyle_.get());
   ConnectCommands();
   FixWindowSize();
 

@@ -24,7 +24,6 @@ struct InstallSources;
 }
 
 class QComboBox;
-class QStyle;
 
 namespace Ui {
 class TForm_Main;
@@ -105,7 +104,6 @@ class TForm_Main final : public QMainWindow {
   kit::PageLinks links_;
   PortraitShelf portraits_;
   PageContext context_;
-  std::unique_ptr<QStyle> dropDownStyle_;  // outlives the pages, which the destructor removes first
   LoadPipeline pipeline_;
   std::vector<EditorPage*> pages_;  // in tab order
   bool modified_ = false;

@@ -1,5 +1,6 @@
 #include "ui/kit/drop_downs.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QProxyStyle>
@@ -11,6 +12,8 @@ namespace {
 
 class DropDownLengthStyle final : public QProxyStyle {
  public:
+  using QProxyStyle::QProxyStyle;
+
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                 QStyleHintReturn* returnData) const override {
     // A popup placed over the box ignores the list's length; a plain list below keeps it.
@@ -34,12 +37,9 @@ void GiveDropDownsTheirCaptions(QWidget* page) {
   }
 }
 
-std::unique_ptr<QStyle> MakeDropDownLengthStyle() {
-  return std::make_unique<DropDownLengthStyle>();
-}
-
-void KeepDropDownLengths(QWidget* root, QStyle* style) {
-  for (QComboBox* box : root->findChildren<QComboBox*>()) box->setStyle(style);
+void KeepDropDownLengths() {
+  if (dynamic_cast<DropDownLengthStyle*>(QApplication::style())) return;
+  QApplication::setStyle(new DropDownLengthStyle(QApplication::style()->name()));
 }
 
 }  // namespace kaldur::kit

@@ -4,9 +4,6 @@
 // caption (the text of the label whose buddy it is). And a drop-down's list drops down as many
 // entries as the box says (`maxVisibleItems`), instead of filling the screen as some styles do.
 
-#include <memory>
-
-class QStyle;
 class QWidget;
 
 namespace kaldur::kit {
@@ -15,9 +12,9 @@ namespace kaldur::kit {
 // mnemonic "&") as its accessible name, unless the layout gave it one.
 void GiveDropDownsTheirCaptions(QWidget* page);
 
-// The style that keeps drop-down lists at their length: the base style for everything else.
-std::unique_ptr<QStyle> MakeDropDownLengthStyle();
-// Gives every drop-down below `root` that style; the caller keeps the style alive longer.
-void KeepDropDownLengths(QWidget* root, QStyle* style);
+// Makes the application's style keep drop-down lists at their length (the style it had for
+// everything else). Once per application, before the first window is built: restyling widgets
+// one by one costs more than building them.
+void KeepDropDownLengths();
 
 }  // namespace kaldur::kit
