@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test. With KALDUR_SANITIZE=1 the whole suite
-# then runs a second time, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# then runs a second time, built with AddressSanitizer and UndefinedBehaviorSanitizer. The tests
+# include a run of every fuzz target over its corpus (fuzz/CMakeLists.txt), which needs no clang.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh

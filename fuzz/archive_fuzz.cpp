@@ -12,15 +12,13 @@
 // The archives are written to two memory files once per input and opened by their /proc path,
 // as the editor opens the real files.
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "memory_file.h"
 #include "portraits/face_archives.h"
 #include "portraits/face_numbers.h"
 #include "portraits/face_picker.h"
@@ -30,32 +28,6 @@ namespace {
 using namespace kaldur::portraits;
 
 constexpr std::size_t kHeader = 10;
-
-class MemoryFile {
- public:
-  explicit MemoryFile(const char* name) : fd_(::memfd_create(name, MFD_CLOEXEC)) {
-    if (fd_ < 0) __builtin_trap();
-  }
-  ~MemoryFile() { ::close(fd_); }
-  MemoryFile(const MemoryFile&) = delete;
-  MemoryFile& operator=(const MemoryFile&) = delete;
-
-  // Replaces the content by `size` bytes from `data`, then zeros up to `length` when longer.
-  void Write(const std::uint8_t* data, std::size_t size, std::uint64_t length) const {
-    if (::ftruncate(fd_, 0) != 0) __builtin_trap();
-    for (std::size_t done = 0; done < size;) {
-      const ssize_t wrote = ::pwrite(fd_, data + done, size - done, static_cast<off_t>(done));
-      if (wrote <= 0) __builtin_trap();
-      done += static_cast<std::size_t>(wrote);
-    }
-    if (::ftruncate(fd_, static_cast<off_t>(length)) != 0) __builtin_trap();
-  }
-
-  std::string Path() const { return "/proc/self/fd/" + std::to_string(fd_); }
-
- private:
-  int fd_;
-};
 
 void Check(bool condition) {
   if (!condition) __builtin_trap();

@@ -1,0 +1,29 @@
+// Arbitrary bytes as a roster file: every name is one line's text, trimmed, neither empty nor a
+// comment, and there are never more names than lines.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <cstddef>
+#include <cstdint>
+
+#include "ui/core/person_rosters.h"
+
+namespace {
+
+void Check(bool condition) {
+  if (!condition) __builtin_trap();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+  const QStringList names = kaldur::ParseRoster(bytes);
+  Check(names.size() <= bytes.count('\n') + 1);
+  for (const QString& name : names) {
+    Check(!name.isEmpty() && !name.startsWith(u'#'));
+    Check(!name.contains(u'\n') && name == name.trimmed());
+  }
+  return 0;
+}
