@@ -46,6 +46,14 @@ TEST(PersonList, CellsShowSentinelsAndSpecialPersons) {
       {"special person in a corps", 800, [](GameState& s, int p) { s.Person.Corps[p] = 0; }, kCorps,
        "--"},
       {"corps 0", 7, [](GameState& s, int p) { s.Person.Corps[p] = 0; }, kCorps, "C0"},
+      // The special persons start at 760: the first of them shows no corps, the last created
+      // person before them does.
+      {"first special person in a corps", 760, [](GameState& s, int p) { s.Person.Corps[p] = 0; },
+       kCorps, "--"},
+      {"last created person in a corps", 759, [](GameState& s, int p) { s.Person.Corps[p] = 0; },
+       kCorps, "C0"},
+      {"first special person's status", 760, [](GameState& s, int p) { s.Person.Status[p] = 2; },
+       kStatus, "特殊"},
       {"home city 60", 7, [](GameState& s, int p) { s.Person.HomeCity[p] = 60; }, kHomeCity, "--"},
       {"home city 49", 7, [](GameState& s, int p) { s.Person.HomeCity[p] = 49; }, kHomeCity,
        "交趾 "},
