@@ -119,4 +119,18 @@ std::string ToUtf8(std::u32string_view text) {
   return utf8;
 }
 
+std::u32string FromUtf8(std::string_view utf8) {
+  std::u32string text;
+  for (std::size_t at = 0; at < utf8.size();) {
+    const auto lead = static_cast<uint8_t>(utf8[at]);
+    const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (int i = 1; i < length && at + i < utf8.size(); ++i)
+      c = c << 6 | (static_cast<uint8_t>(utf8[at + i]) & 0x3F);
+    text += c;
+    at += static_cast<std::size_t>(length);
+  }
+  return text;
+}
+
 }  // namespace kaldur

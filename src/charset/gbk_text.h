@@ -25,4 +25,8 @@ std::optional<std::string> UnicodeToGbk(std::u32string_view text,
 // UTF-8 form of `text`, for printing.
 std::string ToUtf8(std::u32string_view text);
 
+// The characters of UTF-8 text as Qt and the terminal give it (well-formed; a sequence cut at
+// the end still yields its character).
+std::u32string FromUtf8(std::string_view utf8);
+
 }  // namespace kaldur

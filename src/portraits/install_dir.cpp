@@ -1,7 +1,9 @@
 #include "portraits/install_dir.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <fstream>
-#include <iterator>
+#include <span>
 #include <system_error>
 
 #include "portraits/archive_file.h"
@@ -22,6 +24,17 @@ constexpr std::uintmax_t kUserRegLimit = 64u << 20;
 
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
+// At most the first `limit` bytes of a regular file (a FIFO named like it is never waited on),
+// and in `size` the whole file's size; empty when there is no such file or it cannot be read.
+std::string ReadStart(const fs::path& path, std::uint64_t limit, std::uint64_t* size = nullptr) {
+  const ArchiveFile file = ArchiveFile::Open(path);
+  if (size != nullptr) *size = file.Size();
+  std::string bytes(std::min(file.Size(), limit), '\0');
+  const std::span out(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size());
+  if (!file.IsOpen() || !file.ReadAt(0, out)) return {};
+  return bytes;
+}
+
 }  // namespace
 
 ArchivePaths ArchivePathsOf(const fs::path& dir) {
@@ -35,11 +48,9 @@ bool HoldsArchives(const fs::path& dir) {
 }
 
 std::string ReadSettingsFile(const fs::path& file) {
-  // Only a regular file: a FIFO named like the settings file must not hold up the start.
-  if (!ArchiveFile::Open(file).IsOpen()) return {};
-  std::ifstream in(file, std::ios::binary);
-  std::string line;
-  if (!in || !std::getline(in, line)) return {};
+  // The line limit, its line break and one byte to tell where a longer line's cut falls.
+  std::string line = ReadStart(file, kSettingsLineLimit + 2);
+  line.resize(std::min(line.find('\n'), line.size()));
   if (!line.empty() && line.back() == '\r') line.pop_back();
   if (line.size() > kSettingsLineLimit) {
     std::size_t cut = kSettingsLineLimit;
@@ -58,10 +69,9 @@ bool WriteSettingsFile(const fs::path& file, std::string_view dir) {
 
 std::optional<fs::path> WineInstallDir(const fs::path& prefix) {
   const fs::path userReg = prefix / "user.reg";
-  const ArchiveFile probe = ArchiveFile::Open(userReg);
-  if (!probe.IsOpen() || probe.Size() > kUserRegLimit) return std::nullopt;
-  std::ifstream in(userReg, std::ios::binary);
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::uint64_t size = 0;
+  const std::string text = ReadStart(userReg, kUserRegLimit, &size);
+  if (size > kUserRegLimit) return std::nullopt;
   const auto value = ReadUserRegString(text, kInstallKey, kInstallValue);
   if (!value || value->empty()) return std::nullopt;
   return PrefixPath(prefix, *value);

@@ -178,20 +178,30 @@ std::filesystem::path EntryIgnoringCase(const std::filesystem::path& folder,
 
 std::optional<std::filesystem::path> PrefixPath(const std::filesystem::path& prefix,
                                                 std::string_view windowsPath) {
+  if (windowsPath.size() > kMaxWindowsPath) return std::nullopt;
   if (windowsPath.size() < 2 || windowsPath[1] != ':') return std::nullopt;
   const char letter = static_cast<char>(Fold(windowsPath[0]) - 'A' + 'a');
   if (letter < 'a' || letter > 'z') return std::nullopt;
-  std::filesystem::path path = prefix / "dosdevices" / (std::string(1, letter) + ":");
+  std::filesystem::path drive = prefix / "dosdevices" / (std::string(1, letter) + ":");
   std::error_code error;
-  if (letter == 'c' && !std::filesystem::exists(path, error)) path = prefix / "drive_c";
+  if (letter == 'c' && !std::filesystem::exists(drive, error)) drive = prefix / "drive_c";
+  // Windows resolves "." and ".." in the text before it looks at the disk; ".." at the root of a
+  // drive stays there.
+  std::vector<std::string_view> parts;
   std::string_view rest = windowsPath.substr(2);
   while (!rest.empty()) {
     const std::size_t end = rest.find_first_of("\\/");
     const std::string_view part = rest.substr(0, end);
-    if (!part.empty()) path = EntryIgnoringCase(path, part);
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
+    }
     if (end == std::string_view::npos) break;
     rest.remove_prefix(end + 1);
   }
+  std::filesystem::path path = drive;
+  for (const std::string_view part : parts) path = EntryIgnoringCase(path, part);
   return path;
 }
 

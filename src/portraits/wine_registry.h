@@ -2,6 +2,7 @@
 // Where the game is installed when it runs under Wine: its registry entry lives in the text file
 // user.reg of a Wine prefix, and its Windows paths lie below the prefix's drive folders.
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,8 +23,10 @@ std::optional<std::string> ReadUserRegString(std::string_view userReg, std::stri
 
 // Where a Windows path ("C:\Games\Kaldur TC\") of the prefix lies: its drive through
 // dosdevices/<letter>: (drive C also as drive_c), then each part of the path as it is, or
-// matched without regard to case when only another spelling exists. Nothing for a path
-// without a drive letter.
+// matched without regard to case when only another spelling exists; "." is skipped and ".." steps
+// back one part but never above the drive. Nothing for a path without a drive letter or longer
+// than Windows allows (kMaxWindowsPath).
+inline constexpr std::size_t kMaxWindowsPath = 260;
 std::optional<std::filesystem::path> PrefixPath(const std::filesystem::path& prefix,
                                                 std::string_view windowsPath);
 

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <span>
+#include <vector>
 
 #include "ui/about/about_window.h"
 #include "ui/core/window_texts.h"
@@ -19,6 +21,30 @@ void ShowInformation(QWidget* parent, const QString& caption, const QString& tex
   box.exec();
 }
 
+template <typename Answer>
+struct Choice {
+  const char* Text;
+  QMessageBox::ButtonRole Role;
+  Answer Given;
+};
+
+// Asks with one button per choice, in order; Esc and the title bar's close give the last choice.
+template <typename Answer>
+Answer AskAmong(QWidget* parent, QMessageBox::Icon icon, const QString& text,
+                std::span<const Choice<Answer>> choices, Answer byDefault) {
+  QMessageBox box(icon, QCoreApplication::applicationName(), text, QMessageBox::NoButton, parent);
+  std::vector<QPushButton*> buttons;
+  for (const auto& choice : choices) {
+    buttons.push_back(box.addButton(QString::fromUtf8(choice.Text), choice.Role));
+    if (choice.Given == byDefault) box.setDefaultButton(buttons.back());
+  }
+  box.setEscapeButton(buttons.back());
+  box.exec();
+  for (std::size_t i = 0; i < choices.size(); ++i)
+    if (box.clickedButton() == buttons[i]) return choices[i].Given;
+  return choices.back().Given;
+}
+
 }  // namespace
 
 void QtDialogService::ShowMessage(const QString& text) {
@@ -30,33 +56,25 @@ void QtDialogService::ShowMessageBox(const QString& text, const QString& caption
 }
 
 DialogService::UnsavedAnswer QtDialogService::AskUnsavedChanges(const QString& fileName) {
-  QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(),
-                  QString::fromUtf8(kUnsavedChangesQuestion).arg(fileName), QMessageBox::NoButton,
-                  parent_);
-  auto* save = box.addButton(QStringLiteral("保存(&S)"), QMessageBox::AcceptRole);
-  auto* discard = box.addButton(QStringLiteral("不保存(&N)"), QMessageBox::DestructiveRole);
-  auto* cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
-  box.setDefaultButton(save);
-  box.setEscapeButton(cancel);
-  box.exec();
-  if (box.clickedButton() == save) return UnsavedAnswer::Save;
-  if (box.clickedButton() == discard) return UnsavedAnswer::Discard;
-  return UnsavedAnswer::Cancel;
+  static constexpr Choice<UnsavedAnswer> kChoices[] = {
+      {"保存(&S)", QMessageBox::AcceptRole, UnsavedAnswer::Save},
+      {"不保存(&N)", QMessageBox::DestructiveRole, UnsavedAnswer::Discard},
+      {"取消", QMessageBox::RejectRole, UnsavedAnswer::Cancel},
+  };
+  return AskAmong<UnsavedAnswer>(parent_, QMessageBox::Question,
+                                 QString::fromUtf8(kUnsavedChangesQuestion).arg(fileName), kChoices,
+                                 UnsavedAnswer::Save);
 }
 
 DialogService::ChangedAnswer QtDialogService::AskChangedFile(const QString& fileName) {
-  QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
-                  QString::fromUtf8(kChangedFileQuestion).arg(fileName), QMessageBox::NoButton,
-                  parent_);
-  auto* overwrite = box.addButton(QStringLiteral("覆盖"), QMessageBox::AcceptRole);
-  auto* reload = box.addButton(QStringLiteral("重新载入"), QMessageBox::DestructiveRole);
-  auto* cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
-  box.setDefaultButton(cancel);
-  box.setEscapeButton(cancel);
-  box.exec();
-  if (box.clickedButton() == overwrite) return ChangedAnswer::Overwrite;
-  if (box.clickedButton() == reload) return ChangedAnswer::Reload;
-  return ChangedAnswer::Cancel;
+  static constexpr Choice<ChangedAnswer> kChoices[] = {
+      {"覆盖", QMessageBox::AcceptRole, ChangedAnswer::Overwrite},
+      {"重新载入", QMessageBox::DestructiveRole, ChangedAnswer::Reload},
+      {"取消", QMessageBox::RejectRole, ChangedAnswer::Cancel},
+  };
+  return AskAmong<ChangedAnswer>(parent_, QMessageBox::Warning,
+                                 QString::fromUtf8(kChangedFileQuestion).arg(fileName), kChoices,
+                                 ChangedAnswer::Cancel);
 }
 
 std::unique_ptr<QFileDialog> MakeOpenDialog(QWidget* parent) {

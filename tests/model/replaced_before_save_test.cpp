@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "edited_save.h"
 #include "image_builder.h"
 #include "model/game_file.h"
 
@@ -25,8 +26,6 @@ namespace {
 namespace fs = std::filesystem;
 using test::Image;
 using test::TempFolder;
-
-constexpr std::size_t kWarOfPerson0 = 59677 + 38;
 
 // One entry of a folder as it is on disk; a FIFO is never opened.
 struct Entry {
@@ -59,31 +58,11 @@ std::vector<Entry> Snapshot(const fs::path& folder) {
   return entries;
 }
 
-// A save loaded as the editor loads it, with person 0's War changed to 77 in memory, and another
-// save of the same size beside it.
-struct EditedSave {
-  TempFolder folder;
-  fs::path file;
-  fs::path other;
-  std::vector<uint8_t> original;
-  std::unique_ptr<GameState> state = std::make_unique<GameState>();
-  GameImage loaded;
+// A save as the editor holds it, and another save of the same size beside it.
+struct EditedSave : test::EditedSave {
+  fs::path other = folder.Write("Save002.kaldur", Image::Random(kSaveSizeA, 22));
 
-  EditedSave()
-      : file(folder.Write("Save001.kaldur", Image::Random(kSaveSizeA, 21))),
-        other(folder.Write("Save002.kaldur", Image::Random(kSaveSizeA, 22))),
-        original(TempFolder::Read(file)) {
-    std::string message;
-    auto image = LoadGameImage(file, FileKind::Save, &message);
-    EXPECT_TRUE(image) << message;
-    if (image) loaded = std::move(*image);
-    ReadGameImage(*state, loaded, FileKind::Save);
-    state->Person.War[0] = 77;
-  }
-  WriteResult Save(bool overwrite = false) {
-    return WriteGameFile(*state, file, FileKind::Save, {.Loaded = &loaded, .Overwrite = overwrite});
-  }
-  fs::path Backup() const { return file.string() + ".bak"; }
+  EditedSave() : test::EditedSave(21) {}
 };
 
 TEST(SafeSaveOfAReplacedFile, IsRefusedAndLeavesEveryEntryAsItWas) {
@@ -155,10 +134,8 @@ TEST(SafeSaveOfAReplacedFile, ALinkIsFollowedToTheFileItNames) {
 
     const WriteResult result = save.Save();
     ASSERT_TRUE(result.Ok) << result.Message;
-    std::vector<uint8_t> edited = save.original;
-    edited[kWarOfPerson0] = 77;
     EXPECT_EQ(fs::read_symlink(save.file), copy.filename());
-    EXPECT_EQ(TempFolder::Read(copy), edited);
+    EXPECT_EQ(TempFolder::Read(copy), save.Edited());
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(save.Backup())));
     EXPECT_EQ(TempFolder::Read(save.Backup()), save.original);
     EXPECT_EQ(TempFolder::Read(save.other), other);
@@ -173,10 +150,8 @@ TEST(SafeSaveOfAReplacedFile, ALinkIsFollowedToTheFileItNames) {
 
     const WriteResult result = save.Save(/*overwrite=*/true);
     ASSERT_TRUE(result.Ok) << result.Message;
-    std::vector<uint8_t> edited = save.original;
-    edited[kWarOfPerson0] = 77;
     EXPECT_EQ(fs::read_symlink(save.file), save.other.filename());
-    EXPECT_EQ(TempFolder::Read(save.other), edited);
+    EXPECT_EQ(TempFolder::Read(save.other), save.Edited());
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(save.Backup())));
     EXPECT_EQ(TempFolder::Read(save.Backup()), other);
   }

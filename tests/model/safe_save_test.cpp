@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "edited_save.h"
 #include "image_builder.h"
 #include "model/game_file.h"
 
@@ -23,10 +24,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::Image;
+using test::kWarOfPerson0;
 using test::TempFolder;
-
-// Person 0's War, one byte at 59677 + 38 in a save of the smaller layout.
-constexpr std::size_t kWarOfPerson0 = 59677 + 38;
 
 std::vector<uint8_t> Text(const std::string& text) { return {text.begin(), text.end()}; }
 
@@ -40,32 +39,9 @@ struct stat StatOf(const fs::path& file) {
   return st;
 }
 
-// A save loaded as the editor loads it, with person 0's War changed to 77 in memory.
-struct EditedSave {
-  TempFolder folder;
-  fs::path file;
-  std::vector<uint8_t> original;
-  std::unique_ptr<GameState> state = std::make_unique<GameState>();
-  GameImage loaded;
-
-  explicit EditedSave(const std::string& name = "Save001.kaldur")
-      : file(folder.Write(name, Image::Random(kSaveSizeA, 7))), original(TempFolder::Read(file)) {
-    std::string message;
-    auto image = LoadGameImage(file, FileKind::Save, &message);
-    EXPECT_TRUE(image) << message;
-    if (image) loaded = std::move(*image);
-    ReadGameImage(*state, loaded, FileKind::Save);
-    state->Person.War[0] = 77;
-  }
-  WriteResult Save(bool overwrite = false) {
-    return WriteGameFile(*state, file, FileKind::Save, {.Loaded = &loaded, .Overwrite = overwrite});
-  }
-  fs::path Backup() const { return file.string() + ".bak"; }
-  std::vector<uint8_t> Edited() const {
-    auto bytes = original;
-    bytes[kWarOfPerson0] = 77;
-    return bytes;
-  }
+// The save every case here starts from.
+struct EditedSave : test::EditedSave {
+  explicit EditedSave(const std::string& name = "Save001.kaldur") : test::EditedSave(7, name) {}
 };
 
 TEST(SafeSave, TheBackupNeverFollowsWhatItsNameHolds) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "edited_save.h"
 #include "image_builder.h"
 #include "model/file_system.h"
 #include "model/game_file.h"
@@ -115,36 +116,18 @@ std::vector<std::string> Strays(const fs::path& folder, const std::vector<std::s
   return strays;
 }
 
-// A save as the editor holds it: loaded, person 0's War changed to 77, saved with what was
-// loaded to compare against. With `hardLinked`, the file has a second name, so that it is
+// A save as the editor holds it. With `hardLinked`, the file has a second name, so that it is
 // written in place.
-struct EditedSave {
-  TempFolder folder;
-  fs::path file;
+struct EditedSave : test::EditedSave {
   fs::path otherName;  // the second hard link, when there is one
-  std::vector<uint8_t> original;
-  std::unique_ptr<GameState> state = std::make_unique<GameState>();
-  GameImage loaded;
 
-  explicit EditedSave(bool hardLinked)
-      : file(folder.Write("Save001.kaldur", Image::Random(kSaveSizeA, 11))),
-        original(TempFolder::Read(file)) {
+  explicit EditedSave(bool hardLinked) : test::EditedSave(11) {
     ::chmod(file.c_str(), kMode);
     if (hardLinked) {
       otherName = folder.Path() / "Linked.kaldur";
       fs::create_hard_link(file, otherName);
     }
-    std::string message;
-    auto image = LoadGameImage(file, FileKind::Save, &message);
-    EXPECT_TRUE(image) << message;
-    if (image) loaded = std::move(*image);
-    ReadGameImage(*state, loaded, FileKind::Save);
-    state->Person.War[0] = 77;
   }
-  WriteResult Save(bool overwrite = false) {
-    return WriteGameFile(*state, file, FileKind::Save, {.Loaded = &loaded, .Overwrite = overwrite});
-  }
-  fs::path Backup() const { return file.string() + ".bak"; }
   std::vector<std::string> Expected() const {
     std::vector<std::string> names = {file.filename().string(), Backup().filename().string()};
     if (!otherName.empty()) names.push_back(otherName.filename().string());

@@ -86,7 +86,7 @@ class PrefixPathTest : public testing::Test {
 
 TEST_F(PrefixPathTest, MapsDrivesAndMatchesPartsWithoutRegardToCase) {
   const struct {
-    const char* Windows;
+    std::string Windows;
     std::optional<fs::path> Path;  // relative to the prefix
   } cases[] = {
       {"C:\\Games\\Kaldur TC\\", fs::path("dosdevices/c:/Games/Kaldur TC")},
@@ -96,6 +96,12 @@ TEST_F(PrefixPathTest, MapsDrivesAndMatchesPartsWithoutRegardToCase) {
       {"C:\\Games\\Missing\\", fs::path("dosdevices/c:/Games/Missing")},
       {"\\\\server\\share", std::nullopt},
       {"relative\\path", std::nullopt},
+      // "." and ".." are resolved in the text, never above the drive
+      {"C:\\Games\\.\\Kaldur TC\\..\\Kaldur TC", fs::path("dosdevices/c:/Games/Kaldur TC")},
+      {"C:\\..\\..\\..\\Games", fs::path("dosdevices/c:/Games")},
+      {"D:\\..\\c:\\Games", fs::path("dosdevices/d:/c:/Games")},
+      {"C:\\" + std::string(257, 'a'), fs::path("dosdevices/c:/" + std::string(257, 'a'))},
+      {"C:\\" + std::string(258, 'a'), std::nullopt},  // longer than Windows allows
   };
   for (const auto& c : cases) {
     const auto path = PrefixPath(prefix_, c.Windows);
