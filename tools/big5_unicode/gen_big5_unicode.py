@@ -9,10 +9,10 @@ user-defined and decode to private-use code points, 81 40 = U+EEB8); each lead b
 trail bytes 0x40..0x7E and 0xA1..0xFE. A cell the code page leaves unassigned (A3 C0, say) is
 stored as 0.
 
-Source: Microsoft's WindowsBestFit table for code page 950 (bestfit950.txt): its
-MultiByteToWideChar part (the DBCSTABLE sections) for the decoding, and its WideCharToMultiByte
-part (the WCTABLE section) for which of two codes of one code point is written. Standard
-library only.
+Source: Microsoft's WindowsBestFit table for code page 950 (bestfit950.txt), read by
+tools/codepages/bestfit.py: its MultiByteToWideChar part (the DBCSTABLE sections) for the
+decoding, and its WideCharToMultiByte part (the WCTABLE section) for which of two codes of one
+code point is written. Standard library only.
 
   gen_big5_unicode.py                 rewrite the committed table
   gen_big5_unicode.py --check         exit 1 unless the committed table is what the source gives
@@ -20,8 +20,11 @@ library only.
 
 import argparse
 import pathlib
-import re
 import sys
+
+# The WindowsBestFit reader that the scripts under tools/ share.
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "codepages"))
+import bestfit
 
 REPO = pathlib.Path(__file__).resolve().parents[2]
 DEFAULT_SOURCE = REPO / "third_party/chardata/microsoft/bestfit950.txt"
@@ -30,34 +33,6 @@ DEFAULT_OUTPUT = REPO / "src/charset/big5_unicode_table.cpp"
 # The trail-byte ranges of a double-byte Big5 code.
 TRAIL_RANGES = [(0x40, 0x7E), (0xA1, 0xFE)]
 VALUES_PER_LINE = 12
-SECTION_TAGS = ("CODEPAGE", "CPINFO", "MBTABLE", "DBCSRANGE", "DBCSTABLE", "WCTABLE", "ENDCODEPAGE")
-
-
-def read_code_page(path):
-    """({code (lead << 8 | trail): code point} from the DBCSTABLE sections,
-    {code point: code} from the WCTABLE section)."""
-    decoding = {}
-    writing = {}
-    section = None
-    lead = None
-    for raw in path.read_bytes().splitlines():
-        text, _, comment = raw.partition(b";")
-        fields = text.decode("ascii").split()
-        if not fields:
-            continue
-        if fields[0] in SECTION_TAGS:
-            section = fields[0]
-            lead = None
-            if section == "DBCSTABLE":
-                lead = int(re.search(rb"LeadByte = 0x([0-9A-Fa-f]{2})", comment).group(1), 16)
-        elif len(fields) == 2 and section == "DBCSTABLE":
-            code = lead << 8 | int(fields[0], 16)
-            if code in decoding:
-                sys.exit(f"{path.name} decodes {code:04X} twice")
-            decoding[code] = int(fields[1], 16)
-        elif len(fields) == 2 and section == "WCTABLE":
-            writing[int(fields[0], 16)] = int(fields[1], 16)
-    return decoding, writing
 
 
 def lead_runs(decoding):
@@ -160,7 +135,11 @@ def main():
     parser.add_argument("--check", action="store_true", help="compare with the committed table instead of writing it")
     args = parser.parse_args()
 
-    text, summary = render(*read_code_page(args.source), args.source.name)
+    try:
+        page = bestfit.read(args.source)
+    except bestfit.BestFitError as error:
+        sys.exit(str(error))
+    text, summary = render(page.double_byte, page.encoding, args.source.name)
     if args.check:
         if not args.output.exists() or args.output.read_text(encoding="utf-8") != text:
             print(f"{args.output} differs from what {args.source} gives; run {pathlib.Path(__file__).name}",

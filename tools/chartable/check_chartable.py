@@ -6,7 +6,8 @@
 Independent of gen_chartable.py: it reads the table file, and from
 third_party/chardata only the code pages' byte -> Unicode tables (to know
 which ideographs GB2312, Big5 and Shift-JIS hold, and which character a code
-stands for).  Rows do not store their
+stands for), which it reads with tools/codepages/bestfit.py, the reader the
+generators use too.  Rows do not store their
 code points, so rows are found by their contents together with the rule
 that rows run in ascending code point order.
 
@@ -16,6 +17,11 @@ Prints one line per failed check and exits 1 if any failed.
 import os
 import struct
 import sys
+
+# The WindowsBestFit reader that the scripts under tools/ share.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
+                                "codepages"))
+import bestfit
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 CODEPAGES = os.path.join(ROOT, "third_party", "chardata", "microsoft")
@@ -129,36 +135,7 @@ class Checker:
 
 def decode_table(path):
     """Byte -> Unicode mapping of a WindowsBestFit file (MBTABLE and DBCS parts)."""
-    out = {}
-    lead_bytes = []
-    section = None
-    left = 0
-    with open(path, "rb") as f:
-        lines = f.read().split(b"\n")  # comments hold DBCS bytes: split on LF only
-    for raw in lines:
-        fields = raw.split(b";")[0].decode("ascii").split()
-        if not fields:
-            continue
-        word = fields[0]
-        if word == "MBTABLE":
-            section, left, lead = "single", int(fields[1]), None
-        elif word == "DBCSRANGE":
-            section, left = "ranges", 0
-        elif word == "DBCSTABLE":
-            section, left, lead = "double", int(fields[1]), lead_bytes.pop(0)
-        elif word == "WCTABLE":
-            break
-        elif section == "ranges" or (section == "double" and left == 0):
-            lo, hi = int(fields[0], 16), int(fields[1], 16)
-            lead_bytes.extend(range(lo, hi + 1))
-            section = "ranges"
-        elif left > 0:
-            code = int(fields[0], 16)
-            if section == "double":
-                code |= lead << 8
-            out[code] = int(fields[1], 16)
-            left -= 1
-    return out
+    return bestfit.read(path).decoding()
 
 
 def ideographs_of_the_three_sets():

@@ -15,7 +15,8 @@ in ascending code point order from U+0080 to U+FFE5.  See README.md beside
 this file for the sources and the rules.
 
 Only the Python standard library is used; the input files live in
-third_party/chardata/ and are read as they were published.
+third_party/chardata/ and are read as they were published, the code page
+tables by tools/codepages/bestfit.py.
 """
 
 import argparse
@@ -23,6 +24,11 @@ import os
 import struct
 import sys
 import unicodedata
+
+# The WindowsBestFit reader that the scripts under tools/ share.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
+                                "codepages"))
+import bestfit
 
 UCD = unicodedata.ucd_3_2_0
 
@@ -65,54 +71,14 @@ def data_path(*parts):
 
 
 def read_bestfit(path):
-    """Read a Microsoft WindowsBestFit file.
+    """Read a Microsoft WindowsBestFit file (with bestfit.read).
 
     Returns (mb, wc): mb maps a code (single byte, or lead<<8|trail) to the
     Unicode code point MultiByteToWideChar gives; wc maps a code point to
     the code WideCharToMultiByte gives, best-fit substitutes included.
-    Comments are in the code page's own encoding, so the file is read as
-    bytes and everything after ';' is dropped.
     """
-    records = []
-    with open(path, "rb") as f:
-        for raw in f.read().split(b"\n"):
-            line = raw.split(b";", 1)[0].strip()
-            if line:
-                records.append(line.decode("ascii").split())
-
-    mb, wc = {}, {}
-    i = 0
-    while i < len(records):
-        tag = records[i][0]
-        if tag in ("CODEPAGE", "CPINFO"):
-            i += 1
-        elif tag == "ENDCODEPAGE":
-            break
-        elif tag in ("MBTABLE", "WCTABLE"):
-            count = int(records[i][1])
-            target = mb if tag == "MBTABLE" else wc
-            for src, dst in records[i + 1:i + 1 + count]:
-                target[int(src, 16)] = int(dst, 16)
-            i += 1 + count
-        elif tag == "DBCSRANGE":
-            ranges = int(records[i][1])
-            i += 1
-            for _ in range(ranges):
-                lo, hi = int(records[i][0], 16), int(records[i][1], 16)
-                i += 1
-                for lead in range(lo, hi + 1):
-                    if records[i][0] != "DBCSTABLE":
-                        raise ValueError("%s: DBCSTABLE expected for lead byte %02X"
-                                         % (path, lead))
-                    count = int(records[i][1])
-                    for trail, cp in records[i + 1:i + 1 + count]:
-                        mb[(lead << 8) | int(trail, 16)] = int(cp, 16)
-                    i += 1 + count
-        else:
-            raise ValueError("%s: unexpected record %r" % (path, records[i]))
-    if not mb or not wc:
-        raise ValueError("%s: incomplete code page file" % path)
-    return mb, wc
+    page = bestfit.read(path)
+    return page.decoding(), page.encoding
 
 
 def read_unihan(path, fields):

@@ -9,8 +9,9 @@ part of a GBK code and is skipped):
   A1..A7 x 40..A0  the user-defined area below the GB2312 region
 The user-defined areas decode to private-use code points (AA A1 = U+E000).
 
-Source: Microsoft's WindowsBestFit table for code page 936 (bestfit936.txt), its
-MultiByteToWideChar part (the DBCSTABLE sections). Standard library only.
+Source: Microsoft's WindowsBestFit table for code page 936 (bestfit936.txt), read by
+tools/codepages/bestfit.py: its MultiByteToWideChar part (the DBCSTABLE sections). Standard
+library only.
 
   gen_gbk_unicode.py                 rewrite the committed table
   gen_gbk_unicode.py --check         exit 1 unless the committed table is what the source gives
@@ -18,8 +19,11 @@ MultiByteToWideChar part (the DBCSTABLE sections). Standard library only.
 
 import argparse
 import pathlib
-import re
 import sys
+
+# The WindowsBestFit reader that the scripts under tools/ share.
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "codepages"))
+import bestfit
 
 REPO = pathlib.Path(__file__).resolve().parents[2]
 DEFAULT_SOURCE = REPO / "third_party/chardata/microsoft/bestfit936.txt"
@@ -40,24 +44,6 @@ def block_codes(block):
         for trail in range(first_trail, last_trail + 1):
             if trail != 0x7F:
                 yield lead << 8 | trail
-
-
-def read_double_byte_decoding(path):
-    """{code (lead << 8 | trail): code point} from the DBCSTABLE sections."""
-    decoding = {}
-    lead = None
-    for raw in path.read_bytes().splitlines():
-        text, _, comment = raw.partition(b";")
-        fields = text.decode("ascii").split()
-        if not fields:
-            continue
-        if fields[0] == "DBCSTABLE":
-            lead = int(re.search(rb"0x([0-9A-Fa-f]{2})", comment).group(1), 16)
-        elif fields[0] in ("CODEPAGE", "CPINFO", "MBTABLE", "DBCSRANGE", "WCTABLE", "ENDCODEPAGE"):
-            lead = None
-        elif lead is not None and len(fields) == 2:
-            decoding[lead << 8 | int(fields[0], 16)] = int(fields[1], 16)
-    return decoding
 
 
 def render(decoding, source_name):
@@ -110,7 +96,11 @@ def main():
     parser.add_argument("--check", action="store_true", help="compare with the committed table instead of writing it")
     args = parser.parse_args()
 
-    text, count = render(read_double_byte_decoding(args.source), args.source.name)
+    try:
+        page = bestfit.read(args.source)
+    except bestfit.BestFitError as error:
+        sys.exit(str(error))
+    text, count = render(page.double_byte, args.source.name)
     if args.check:
         if not args.output.exists() or args.output.read_text(encoding="utf-8") != text:
             print(f"{args.output} differs from what {args.source} gives; run {pathlib.Path(__file__).name}",
