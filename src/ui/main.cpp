@@ -9,6 +9,7 @@
 #include "ui/core/window_texts.h"
 #include "ui/editor_application.h"
 #include "ui/exit_when_shown.h"
+#include "ui/layout_memo.h"
 #include "ui/main_window.h"
 #include "ui/portraits/install_sources.h"
 #include "ui/qt_dialog_service.h"
@@ -37,7 +38,7 @@ int main(int argc, char* argv[]) {
   }
 
   const auto rosters = kaldur::LoadPersonRosters(kaldur::UserRosterFolder());
-  kaldur::TForm_Main window(rosters.Rosters);
+  kaldur::TForm_Main window(rosters.Rosters, nullptr, kaldur::LayoutMemo::ForUser());
   app.SetDialogs(&window.Dialogs());
   const auto sources = kaldur::DefaultInstallSources(file);
   if (kaldur::ExitWhenShownRequested()) {

@@ -18,9 +18,11 @@
 #include "ui/factions/armies_page.h"
 #include "ui/factions/cities_page.h"
 #include "ui/factions/forces_page.h"
+#include "ui/factions/logic/faction_ops.h"
 #include "ui/items/items_page.h"
 #include "ui/items/regions_page.h"
 #include "ui/kit/drop_downs.h"
+#include "ui/kit/logic/shared_lists.h"
 #include "ui/persons/person_editor_page.h"
 #include "ui/persons/person_search_page.h"
 #include "ui/persons/player_page.h"
@@ -59,28 +61,31 @@ constexpr int kSelectorTextLength = 10;
 }  // namespace
 
 TForm_Main::TForm_Main(const PersonRosters& rosters, std::unique_ptr<DialogService> dialogs,
-                       QWidget* parent)
-    : QMainWindow(parent),
+                       LayoutMemo memo)
+    : QMainWindow(nullptr),
       ui_(std::make_unique<Ui::TForm_Main>()),
       rosters_(rosters),
       selectors_(rosters_),
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogService>(this)),
       links_([this](kit::PageId page) { ShowPage(page); },
-             [this](kit::PageId page) { Page(page).LoadPage(); }),
-      context_{game_,    editor_,    selectors_,
-               rosters_, lists_,     *dialogs_,
-               links_,   portraits_, [this] { MarkModified(); }} {
+             [this](kit::PageId page) { Page(page).LoadPage(); },
+             [this](kit::PageId page) { Page(page); }),
+      context_{game_,     editor_, selectors_, rosters_,  lists_,
+               *dialogs_, links_,  portraits_, pipeline_, [this] { MarkModified(); }},
+      memo_(std::move(memo)) {
   kit::KeepDropDownLengths();
   ui_->setupUi(this);
   lists_.SetPlainNames(PlainNameTexts(selectors_));
-  pipeline_.RefreshNewPersonNames = [this] {
-    RefreshNewPersonNames(game_, selectors_);
-    lists_.SetPlainNames(PlainNameTexts(selectors_));
-  };
-  CreatePages();
-  AttachPersonSelectors();
+  PlugSharedLists();
+  pages_.resize(ui_->PageControl->count());
+  const std::optional<QSize> pageSize = memo_.Recall();
+  if (pageSize)
+    BuildPage(ui_->PageControl->currentIndex());
+  else
+    BuildEveryPage();
+  catchUp_ = true;
   ConnectCommands();
-  FixWindowSize();
+  FixWindowSize(pageSize);
 
   editor_.FileName.clear();
   editor_.NameTextsAtLoad = {};
@@ -93,32 +98,76 @@ TForm_Main::~TForm_Main() {
   delete takeCentralWidget();
 }
 
-void TForm_Main::CreatePages() {
-  pages_.resize(ui_->PageControl->count());
-  for (const auto& [id, create] : kPages) {
-    auto* tab = ui_->PageControl->findChild<QWidget*>(kit::TabOf(id));
-    if (!tab) qFatal("The main window lacks the tab %s", kit::TabOf(id));
-    EditorPage* page = create(context_);
-    tab->layout()->addWidget(page);
-    pages_[ui_->PageControl->indexOf(tab)] = page;
-    page->ConnectKit();
-    page->Plug(pipeline_);
-  }
+void TForm_Main::PlugSharedLists() {
+  pipeline_.RefreshNewPersonNames = [this] {
+    RefreshNewPersonNames(game_, selectors_);
+    lists_.SetPlainNames(PlainNameTexts(selectors_));
+  };
+  pipeline_.BuildSharedCorpsList = [this] {
+    lists_.SetCorpsRows(factions::CorpsRows(game_, lists_.Texts().PlainNames));
+  };
+  pipeline_.BuildArmyCityList = [this] {
+    lists_.ArmyCities().Rebuild(
+        kit::ArmyCityRows(game_, lists_.Texts().CorpsRows, lists_.Texts().PlainNames));
+  };
+  pipeline_.BuildLocationList = [this] {
+    lists_.SetFieldArmies(kit::FieldArmyLeadersOf(game_), lists_.Texts().PlainNames);
+  };
 }
 
-EditorPage& TForm_Main::Page(kit::PageId id) const {
-  return **std::find_if(pages_.begin(), pages_.end(),
-                        [id](const EditorPage* page) { return page->Id() == id; });
+void TForm_Main::BuildEveryPage() {
+  for (int index = 0; index < static_cast<int>(pages_.size()); ++index) BuildPage(index);
+}
+
+bool TForm_Main::IsBuilt(kit::PageId page) const {
+  const int index =
+      ui_->PageControl->indexOf(ui_->PageControl->findChild<QWidget*>(kit::TabOf(page)));
+  return pages_.at(index) != nullptr;
+}
+
+EditorPage& TForm_Main::BuildPage(int index) {
+  if (EditorPage* built = pages_.at(index)) return *built;
+  QWidget* tab = ui_->PageControl->widget(index);
+  const auto slot = std::find_if(kPages.begin(), kPages.end(), [tab](const PageSlot& s) {
+    return tab->objectName() == QLatin1String(kit::TabOf(s.Id));
+  });
+  if (slot == kPages.end()) qFatal("No page fills the tab %s", qPrintable(tab->objectName()));
+  EditorPage* page = slot->Create(context_);
+  pages_[index] = page;  // first, so that links the page follows while catching up find it
+  tab->layout()->addWidget(page);
+  page->ConnectKit();
+  AttachPersonSelectors(*page);
+  if (catchUp_) {
+    // The page runs its own part of the last reset and load, on the state as it is now.
+    LoadPipeline own;
+    page->Plug(own);
+    RunPageReset(own);
+    if (populated_) RunPopulation(own, game_, editor_, PopulationScope::LatePage);
+  }
+  page->Plug(pipeline_);
+  if (std::find(pages_.begin(), pages_.end(), nullptr) == pages_.end()) {
+    if (attachedSelectors_ != static_cast<int>(std::size(kPersonSelectors)))
+      qFatal("The page layouts lack %d person selectors",
+             static_cast<int>(std::size(kPersonSelectors)) - attachedSelectors_);
+    memo_.Remember(PagesNeed());
+  }
+  return *page;
+}
+
+EditorPage& TForm_Main::Page(kit::PageId id) {
+  auto* tab = ui_->PageControl->findChild<QWidget*>(kit::TabOf(id));
+  return BuildPage(ui_->PageControl->indexOf(tab));
 }
 
 void TForm_Main::ShowPage(kit::PageId page) {
   ui_->PageControl->setCurrentWidget(ui_->PageControl->findChild<QWidget*>(kit::TabOf(page)));
 }
 
-void TForm_Main::AttachPersonSelectors() {
+void TForm_Main::AttachPersonSelectors(EditorPage& page) {
   for (const auto& [name, family] : kPersonSelectors) {
-    auto* box = findChild<QComboBox*>(name);
-    if (!box) qFatal("The page layouts lack the person selector %s", name);
+    auto* box = page.findChild<QComboBox*>(name);
+    if (!box) continue;
+    ++attachedSelectors_;
     box->setModel(&selectors_.Of(family));
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     box->setMinimumContentsLength(kSelectorTextLength);
@@ -137,19 +186,25 @@ void TForm_Main::ConnectCommands() {
   connect(ui_->Menu_Help, &QAction::triggered, this, &TForm_Main::Menu_HelpClick);
   connect(ui_->I1, &QAction::triggered, this, &TForm_Main::I1Click);
   connect(ui_->PageControl, &QTabWidget::currentChanged, this, [this](int index) {
-    if (index >= 0) pages_[index]->PageShown();
+    if (index >= 0) BuildPage(index).PageShown();
   });
 }
 
-void TForm_Main::FixWindowSize() {
+void TForm_Main::FixWindowSize(std::optional<QSize> pageSize) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   // The client area is at least its designed size and grows only when the pages need more.
+  // Pages not built yet take no room: the remembered size stands in for them.
+  if (pageSize) ui_->PageControl->setMinimumSize(*pageSize);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   adjustSize();
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
+}
+
+QSize TForm_Main::PagesNeed() const {
+  return ui_->PageControl->sizeHint().expandedTo(ui_->PageControl->minimumSizeHint());
 }
 
 void TForm_Main::showEvent(QShowEvent* event) {
@@ -204,7 +259,10 @@ void TForm_Main::I1Click() {
   portraits_.Open(QFile::encodeName(*dir).toStdString());
 }
 
-void TForm_Main::Reset() { RunReset(pipeline_, editor_); }
+void TForm_Main::Reset() {
+  RunReset(pipeline_, editor_);
+  populated_ = false;
+}
 
 void TForm_Main::Menu_OpenClick() {
   const auto path = dialogs_->ChooseGameFile();
@@ -268,6 +326,7 @@ bool TForm_Main::ReadFile(std::optional<GameImage> image) {
   ReadGameImage(game_, *image, editor_.Kind);
   loaded_ = std::move(image);
   RunPopulation(pipeline_, game_, editor_);
+  populated_ = true;
   modified_ = false;
   return true;
 }

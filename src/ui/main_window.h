@@ -1,6 +1,8 @@
 #pragma once
 // The editor's main window: the eight tab pages, the file workflow (open, reload, save, close)
-// and the load pipeline that fills the pages after every read.
+// and the load pipeline that fills the pages after every read. With a remembered page size the
+// window shows at once with the first page only and builds every other page when it is first
+// needed; without one it builds them all to find the size, and remembers it.
 
 #include <QMainWindow>
 #include <QStringList>
@@ -17,6 +19,7 @@
 #include "ui/kit/editor_page.h"
 #include "ui/kit/page_links.h"
 #include "ui/kit/shared_list_models.h"
+#include "ui/layout_memo.h"
 #include "ui/portraits/portrait_shelf.h"
 
 namespace kaldur::portraits {
@@ -35,9 +38,10 @@ class TForm_Main final : public QMainWindow {
   Q_OBJECT
 
  public:
-  // `dialogs` answers every message and question; none means the real Qt dialogs.
+  // `dialogs` answers every message and question; none means the real Qt dialogs. `memo` keeps
+  // the pages' size between runs.
   explicit TForm_Main(const PersonRosters& rosters,
-                      std::unique_ptr<DialogService> dialogs = nullptr, QWidget* parent = nullptr);
+                      std::unique_ptr<DialogService> dialogs = nullptr, LayoutMemo memo = {});
   ~TForm_Main() override;
 
   // The menu commands.
@@ -72,17 +76,23 @@ class TForm_Main final : public QMainWindow {
   const PersonSelectorModels& Selectors() const { return selectors_; }
   DialogService& Dialogs() { return *dialogs_; }
 
+  // Builds the pages not built yet; each shows what it would had it been built from the start.
+  void BuildEveryPage();
+  bool IsBuilt(kit::PageId page) const;
+
  protected:
   void showEvent(QShowEvent* event) override;    // FormShow
   void closeEvent(QCloseEvent* event) override;  // asks about unsaved changes
 
  private:
-  void CreatePages();
+  void PlugSharedLists();
+  EditorPage& BuildPage(int index);  // the page of that tab, built when it is not yet
   void ShowPage(kit::PageId page);
-  EditorPage& Page(kit::PageId page) const;
-  void AttachPersonSelectors();
+  EditorPage& Page(kit::PageId page);
+  void AttachPersonSelectors(EditorPage& page);
   void ConnectCommands();
-  void FixWindowSize();
+  void FixWindowSize(std::optional<QSize> pageSize);
+  QSize PagesNeed() const;
   void Greet();
 
   void Reset();
@@ -105,7 +115,11 @@ class TForm_Main final : public QMainWindow {
   PortraitShelf portraits_;
   PageContext context_;
   LoadPipeline pipeline_;
-  std::vector<EditorPage*> pages_;  // in tab order
+  LayoutMemo memo_;
+  std::vector<EditorPage*> pages_;  // in tab order; none where not built yet
+  bool catchUp_ = false;            // pages built from now on catch up with the reset and load
+  int attachedSelectors_ = 0;
+  bool populated_ = false;  // the pages show a file
   bool modified_ = false;
   bool greeted_ = false;
   std::optional<GameImage> loaded_;  // what the state was read from, or last written

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "editor_window_fixture.h"
 
 namespace kaldur {
@@ -18,11 +21,14 @@ void RecordEveryStep(LoadPipeline& p, std::vector<std::string>& log) {
       {"ResetPersonSearch", &LoadPipeline::ResetPersonSearch},
       {"RefreshNewPersonNames", &LoadPipeline::RefreshNewPersonNames},
       {"BuildForceLists", &LoadPipeline::BuildForceLists},
+      {"BuildSharedCorpsList", &LoadPipeline::BuildSharedCorpsList},
       {"BuildCorpsList", &LoadPipeline::BuildCorpsList},
       {"BuildPersonList", &LoadPipeline::BuildPersonList},
       {"BuildCityLists", &LoadPipeline::BuildCityLists},
+      {"BuildArmyCityList", &LoadPipeline::BuildArmyCityList},
       {"BuildItemList", &LoadPipeline::BuildItemList},
       {"BuildRegionList", &LoadPipeline::BuildRegionList},
+      {"BuildLocationList", &LoadPipeline::BuildLocationList},
       {"BuildFieldArmyList", &LoadPipeline::BuildFieldArmyList},
       {"SelectPlayerInPersonList", &LoadPipeline::SelectPlayerInPersonList},
       {"SelectFirstItem", &LoadPipeline::SelectFirstItem},
@@ -62,8 +68,9 @@ TEST(LoadPipeline, RunsTheStepsInTheirFixedOrder) {
   RunPopulation(pipeline, game, editor);
   const std::vector<std::string> expected = {
       // the lists
-      "RefreshNewPersonNames", "BuildForceLists", "BuildCorpsList", "BuildPersonList",
-      "BuildCityLists", "BuildItemList", "BuildRegionList", "BuildFieldArmyList",
+      "RefreshNewPersonNames", "BuildForceLists", "BuildSharedCorpsList", "BuildCorpsList",
+      "BuildPersonList", "BuildCityLists", "BuildArmyCityList", "BuildItemList", "BuildRegionList",
+      "BuildLocationList", "BuildFieldArmyList",
       // the selections
       "SelectPlayerInPersonList", "SelectFirstItem", "SelectFirstCity", "SelectFirstForce",
       "SelectFirstRelation", "SelectFirstCorps", "SelectFirstArmyCity", "SelectFirstUnit",
@@ -107,6 +114,48 @@ TEST(LoadPipeline, SetsEachCurrentRecordBeforeSelectingItsRow) {
       {"force", 0},     {"relation", 0}, {"corps", 0},
       {"army city", 0}, {"region", 0},   {"unit at the load actions", 0}};
   EXPECT_EQ(seen, expected);
+}
+
+// A page built after the load runs its own steps: it sets the records it selects and leaves the
+// person and every other page's records as they are.
+TEST(LoadPipeline, APageBuiltLaterSetsOnlyItsOwnRecords) {
+  GameState game;
+  game.PlayerState.PlayerPerson = 77;
+  const struct {
+    const char* Page;
+    std::function<void(LoadPipeline&)> Plug;
+    std::vector<int> Records;  // person, item, city, force, relation, corps, army city, unit,
+                               // region afterwards
+  } cases[] = {
+      {"items", [](LoadPipeline& p) { p.SelectFirstItem = [] {}; }, {9, 0, 5, 5, 5, 5, 50, 7, 5}},
+      {"forces",
+       [](LoadPipeline& p) {
+         p.SelectFirstForce = p.SelectFirstRelation = p.SelectFirstCorps = [] {};
+       },
+       {9, 5, 5, 0, 0, 0, 50, 7, 5}},
+      {"armies",
+       [](LoadPipeline& p) { p.SelectFirstArmyCity = p.SelectFirstUnit = [] {}; },
+       {9, 5, 5, 5, 5, 5, 0, 0, 5}},
+      {"person search",
+       [](LoadPipeline& p) { p.SelectPlayerInPersonList = [] {}; },
+       {9, 5, 5, 5, 5, 5, 50, 7, 5}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Page);
+    EditorState e;
+    e.CurrentPerson = 9;
+    e.CurrentItem = e.CurrentCity = e.CurrentForceRow = e.CurrentRelationRow = e.CurrentCorpsRow =
+        e.CurrentRegion = 5;
+    e.CurrentArmyCity = 50;
+    e.CurrentUnit = 7;
+    LoadPipeline p;
+    c.Plug(p);
+    RunPopulation(p, game, e, PopulationScope::LatePage);
+    EXPECT_EQ((std::vector<int>{e.CurrentPerson, e.CurrentItem, e.CurrentCity, e.CurrentForceRow,
+                                e.CurrentRelationRow, e.CurrentCorpsRow, e.CurrentArmyCity,
+                                e.CurrentUnit, e.CurrentRegion}),
+              c.Records);
+  }
 }
 
 TEST(LoadPipeline, AStepNobodyProvidedDoesNothing) {

@@ -189,9 +189,31 @@ std::vector<std::string> BrokenRelations(const GameState& s) {
   return broken;
 }
 
-using MonkeyTest = LoadedPageTest;
+// With every page built at the start, and with the pages built as the monkey first shows them.
+class MonkeyTest : public LoadedPageTest, public testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    LoadedPageTest::SetUp();
+    if (!GetParam()) return;
+    const QString memo = folder_.filePath(QStringLiteral("layout.ini"));
+    TForm_Main remembering(BuiltInRosters(), std::make_unique<ScriptedDialogs>(), LayoutMemo(memo));
+    auto dialogs = std::make_unique<ScriptedDialogs>();
+    dialogs_ = dialogs.get();
+    window_ = std::make_unique<TForm_Main>(BuiltInRosters(), std::move(dialogs), LayoutMemo(memo));
+    ASSERT_FALSE(window_->IsBuilt(kit::PageId::Player));
+    window_->SkipGreeting();
+    window_->show();
+    window_->OpenFile(path_);
+    dialogs_->Log.clear();
+  }
+};
 
-TEST_F(MonkeyTest, RandomActionsLeaveAFileThatReadsAndWritesBack) {
+INSTANTIATE_TEST_SUITE_P(Pages, MonkeyTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "BuiltWhenFirstShown" : "AllBuiltAtStart";
+                         });
+
+TEST_P(MonkeyTest, RandomActionsLeaveAFileThatReadsAndWritesBack) {
   window_->Portraits().Open(KALDUR_DEMO_DIR);
   ASSERT_EQ(BrokenRelations(Game()), std::vector<std::string>{}) << "the demo save itself";
   const int actions = EnvironmentNumber("KALDUR_MONKEY_ACTIONS", 300);

@@ -1,7 +1,8 @@
 #pragma once
 // The steps the pages contribute to every file load: the reset before the read, and after it
 // the population of every page in the one order the pages depend on (lists first, because the
-// selections and the load actions read them; the player page last).
+// selections and the load actions read them; the player page last). A page built after the
+// load runs its own steps of both, in the same order, on the state as it is then.
 
 #include <concepts>
 #include <functional>
@@ -39,15 +40,19 @@ struct LoadPipeline {
   Step ResetPersonEditor = NotBuiltYet;   // person editor: city boxes, edit boxes, skill boxes
   Step ResetPersonSearch = NotBuiltYet;   // person search: the ability boxes
 
-  // 1. The lists.
+  // 1. The lists. The window builds the lists several pages show (the shared lists), so that
+  // they are there whichever pages are built.
   Step RefreshNewPersonNames = NotBuiltYet;  // the person selectors (main window)
   Step BuildForceLists = NotBuiltYet;        // forces page
-  Step BuildCorpsList = NotBuiltYet;         // corps half of the forces page, corps choosers
+  Step BuildSharedCorpsList = NotBuiltYet;   // the corps rows and choosers (main window)
+  Step BuildCorpsList = NotBuiltYet;         // corps half of the forces page
   Step BuildPersonList = NotBuiltYet;        // person search
-  Step BuildCityLists = NotBuiltYet;         // cities page, and the armies page's city list
+  Step BuildCityLists = NotBuiltYet;         // cities page
+  Step BuildArmyCityList = NotBuiltYet;      // the armies page's city list (main window)
   Step BuildItemList = NotBuiltYet;          // items page
   Step BuildRegionList = NotBuiltYet;        // regions page
-  Step BuildFieldArmyList = NotBuiltYet;     // armies page, and the person editor's locations
+  Step BuildLocationList = NotBuiltYet;      // field armies as the person editor's locations
+  Step BuildFieldArmyList = NotBuiltYet;     // armies page
 
   // 2. The selections. The pipeline sets each current record in EditorState just before the
   // step that selects its row.
@@ -78,7 +83,15 @@ struct LoadPipeline {
 // The reset run before every read: the editor state, then the pages.
 void RunReset(const LoadPipeline& pipeline, EditorState& editor);
 
+// The reset steps alone, for a page built after the reset.
+void RunPageReset(const LoadPipeline& pipeline);
+
+// Whether a population fills the whole window after a read, or one page built later. A page
+// built later leaves the person being edited as the other pages have it.
+enum class PopulationScope { Window, LatePage };
+
 // Everything after a successful read: lists, selections, load actions, the player page.
-void RunPopulation(const LoadPipeline& pipeline, const GameState& game, EditorState& editor);
+void RunPopulation(const LoadPipeline& pipeline, const GameState& game, EditorState& editor,
+                   PopulationScope scope = PopulationScope::Window);
 
 }  // namespace kaldur

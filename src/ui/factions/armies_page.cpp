@@ -119,7 +119,6 @@ void ArmiesPage::LoadPage() {
 void ArmiesPage::BuildFieldArmyList() {
   const std::vector<std::string>& names = context_.Lists.Texts().PlainNames;
   fieldArmyList_->Rebuild(FieldArmyRows(context_.Game, context_.Lists.Texts().CorpsRows, names));
-  context_.Lists.SetFieldArmies(kit::FieldArmyLeadersOf(context_.Game), names);
   ui_->Btn_SuperOutCast->setEnabled(false);
   if (fieldArmies_.rowCount() > 0) context_.Editor.CurrentFieldArmy = fieldArmies_.RecordAt(0);
 }

@@ -1,8 +1,7 @@
 #pragma once
 // The armies page (TabSheet8): the cities and field armies, the units of the chosen one, one
 // unit and one field army at a time, attaching free units, changing or dissolving a field
-// army's leadership, and the six reinforcement presets. It builds the field-army list that the
-// person editor's location box shows too.
+// army's leadership, and the six reinforcement presets.
 
 #include <memory>
 #include <vector>

@@ -51,11 +51,7 @@ factions::CityListSources CitiesPage::Sources() const {
   return {context_.Lists.Texts().CorpsRows, context_.Lists.Texts().PlainNames};
 }
 
-void CitiesPage::BuildCityLists() {
-  list_->Rebuild(CityRows(context_.Game, Sources()));
-  context_.Lists.ArmyCities().Rebuild(kit::ArmyCityRows(
-      context_.Game, context_.Lists.Texts().CorpsRows, context_.Lists.Texts().PlainNames));
-}
+void CitiesPage::BuildCityLists() { list_->Rebuild(CityRows(context_.Game, Sources())); }
 
 void CitiesPage::LoadPage() { ShowForm(LoadCityForm(context_.Game, context_.Editor.CurrentCity)); }
 
@@ -94,6 +90,7 @@ void CitiesPage::Btn_SelMayorClick() {
   PickGovernors(context_.Game, context_.Editor.Kind);
   context_.MarkModified();
   BuildCityLists();
+  context_.Pipeline.BuildArmyCityList();
 }
 
 void CitiesPage::Button3Click() {

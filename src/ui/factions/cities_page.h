@@ -1,7 +1,7 @@
 #pragma once
 // The cities page (TabSheet4): the city list, one city's size, owner, governor, development and
 // goals, the development commands, the automatic choice of governors and the way to the city's
-// garrison on the armies page. Its list step also fills the armies page's city list.
+// garrison on the armies page. Choosing governors also refills the armies page's city list.
 
 #include <memory>
 #include <vector>

@@ -88,7 +88,6 @@ ForcesPage::ForcesPage(PageContext& context, QWidget* parent)
 ForcesPage::~ForcesPage() = default;
 
 void ForcesPage::Plug(LoadPipeline& pipeline) {
-  pipeline_ = &pipeline;
   pipeline.ResetForceColorBox = [this] { ResetForceColorBox(); };
   pipeline.BuildForceLists = [this] { BuildForceLists(); };
   pipeline.BuildCorpsList = [this] { BuildCorpsList(); };
@@ -238,16 +237,21 @@ void ForcesPage::ShowForceForm(const ForceForm& form) {
 
 void ForcesPage::RebuildListsAfterChange() {
   BuildForceLists();
-  BuildCorpsList();
-  pipeline_->BuildFieldArmyList();
-  pipeline_->BuildRegionList();
+  RebuildCorpsLists();
+  context_.Pipeline.BuildLocationList();
+  context_.Pipeline.BuildFieldArmyList();
+  context_.Pipeline.BuildRegionList();
 }
 
 // ---- Corps ----
 
+void ForcesPage::RebuildCorpsLists() {
+  context_.Pipeline.BuildSharedCorpsList();
+  BuildCorpsList();
+}
+
 void ForcesPage::BuildCorpsList() {
-  std::vector<std::string> rows = CorpsRows(context_.Game, context_.Lists.Texts().PlainNames);
-  context_.Lists.SetCorpsRows(rows);
+  std::vector<std::string> rows = context_.Lists.Texts().CorpsRows;
   if (rows.size() < static_cast<std::size_t>(kCorpsCount)) rows.emplace_back(kNewRow);
   Fill(ui_->ListBox_Group, rows);
   SelectRow(ui_->ListBox_Group, 0);
@@ -284,12 +288,12 @@ void ForcesPage::Btn_MConfirm8Click() {
   kit::ReportOutcome(this, context_.Dialogs, outcome);
   if (outcome.Stopped()) return;
   context_.MarkModified();
-  BuildCorpsList();
-  pipeline_->BuildRegionList();
+  RebuildCorpsLists();
+  context_.Pipeline.BuildRegionList();
 }
 
 void ForcesPage::Btn_MCancel8Click() {
-  BuildCorpsList();
+  RebuildCorpsLists();
   LoadCorpsPage();
 }
 

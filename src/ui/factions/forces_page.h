@@ -48,7 +48,8 @@ class ForcesPage final : public EditorPage {
   void Btn_MCancel6Click();
 
   // Corps.
-  void BuildCorpsList();
+  void BuildCorpsList();     // the page's list from the shared corps rows
+  void RebuildCorpsLists();  // the shared corps rows, then the page's list
   void LoadCorpsPage();
   void ListBox_GroupClick();  // also its keys
   void ComboBox_GroupGuideChange();
@@ -67,7 +68,6 @@ class ForcesPage final : public EditorPage {
   std::unique_ptr<Ui::ForcesPage> ui_;
   std::vector<QIcon> swatches_;         // one per colour entry, drawn once
   std::vector<std::string> forceRows_;  // the force list's rows without "新建"
-  const LoadPipeline* pipeline_ = nullptr;
 };
 
 }  // namespace kaldur

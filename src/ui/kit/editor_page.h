@@ -29,6 +29,7 @@ struct PageContext {
   DialogService& Dialogs;                 // every message and question
   kit::PageLinks& Links;                  // the other pages
   PortraitShelf& Portraits;               // the game's portraits
+  const LoadPipeline& Pipeline;           // the window's steps, to rebuild another page's lists
   std::function<void()> MarkModified;     // call after a confirm or batch command changed Game
 };
 
@@ -40,8 +41,8 @@ class EditorPage : public QWidget {
 
   kit::PageId Id() const { return id_; }
 
-  // Fills the pipeline steps this page provides; the window calls it once, after building all
-  // pages and before the first reset.
+  // Fills the pipeline steps this page provides: the window's, once the page is built, and a
+  // pipeline of its own when the page is built after a reset or a load, to catch up.
   virtual void Plug(LoadPipeline& pipeline);
 
   // Runs each time the page comes to the front: ends a pending relation pick, except on the

@@ -9,6 +9,7 @@ void PageLinks::DeliverPick(const FinishedPick& pick) const {
 }
 
 void PageLinks::Open(PageId page, int record) const {
+  build_(page);
   if (const auto opener = openers_.find(page); opener != openers_.end()) opener->second(record);
   ShowPage(page);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Typed links between pages: bringing a page to the front, running a page's load action, handing
 // a picked person to the page that asked for it, and the person search list's selection, which
-// the person pages read. Pages never look for each other's controls.
+// the person pages read. Pages never look for each other's controls. A page is built when it is
+// first needed, so every link builds the page it leads to before using it.
 
 #include <functional>
 #include <map>
@@ -27,8 +28,11 @@ class PageLinks {
   using PageCall = std::function<void(PageId)>;
   using PickReceiver = std::function<void(int person)>;
 
-  // `show` brings a page to the front; `load` runs a page's load action ("撤销修改").
-  PageLinks(PageCall show, PageCall load) : show_(std::move(show)), load_(std::move(load)) {}
+  // `show` brings a page to the front; `load` runs a page's load action ("撤销修改"); `build`
+  // builds a page that is not built yet.
+  PageLinks(
+      PageCall show, PageCall load, PageCall build = [](PageId) {})
+      : show_(std::move(show)), load_(std::move(load)), build_(std::move(build)) {}
 
   void ShowPage(PageId page) const { show_(page); }
   void LoadPage(PageId page) const { load_(page); }
@@ -49,15 +53,22 @@ class PageLinks {
 
   // The person editor's portrait picking, which the player page's placeholder starts too.
   void SetPortraitPicking(std::function<void()> pick) { pickPortrait_ = std::move(pick); }
-  void PickPortrait() const { pickPortrait_(); }
+  void PickPortrait() const {
+    build_(PageId::PersonEditor);
+    pickPortrait_();
+  }
 
   void SetPersonSelection(PersonSelection* selection) { persons_ = selection; }
-  // The search list; every page can rely on it once the window is built.
-  PersonSelection& Persons() const { return *persons_; }
+  // The search list.
+  PersonSelection& Persons() const {
+    build_(PageId::PersonSearch);
+    return *persons_;
+  }
 
  private:
   PageCall show_;
   PageCall load_;
+  PageCall build_;
   std::map<PersonPickMode, PickReceiver> receivers_;
   std::map<PageId, std::function<void(int)>> openers_;
   std::function<void()> pickPortrait_ = [] {};

@@ -24,7 +24,7 @@ class SharedListModels {
   // The 50 cities, one entry per field army, then "未知".
   QStringListModel& Locations() { return locations_; }
 
-  // The armies page's city list, filled with the cities page's lists.
+  // The armies page's city list, filled right after the cities page's list.
   ReportTableModel& ArmyCities() { return armyCities_; }
 
   void SetPlainNames(std::vector<std::string> names) { texts_.PlainNames = std::move(names); }
