@@ -1,7 +1,9 @@
 // The editor's start-up against a bare Qt window (bare_window_bench), both run as processes on
 // the same display: wall time from the start to the first drawn window, and the peak memory of
 // each. The counters EditorOverBare (time) and MemoryRatio (peak memory) are the figures to
-// watch; the goal is at most 1.3 for both.
+// watch; the goal is at most 1.3 for both. BM_LaterStart is every start but the first: the
+// pages' size is remembered, so only the first page is built. BM_FirstStart has no memo and
+// builds every page.
 //   build/bench/startup_bench [--benchmark_repetitions=7]
 // Uses QT_QPA_PLATFORM and DISPLAY as given (offscreen when neither is set).
 
@@ -12,7 +14,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 extern char** environ;
@@ -39,12 +43,40 @@ Run Start(std::vector<std::string> command) {
   return {took.count(), usage.ru_maxrss};
 }
 
-void BM_StartToFirstDrawing(benchmark::State& state) {
-  const std::vector<std::string> editor = {KALDUR_EDITOR, KALDUR_DEMO_DIR "/Save001.kaldur"};
+// A cache folder of the benchmark's own for the editor's memo of the pages' size.
+class CacheFolder {
+ public:
+  CacheFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "kaldur-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    path_ = pattern;
+    ::setenv("XDG_CACHE_HOME", path_.c_str(), 1);
+  }
+  ~CacheFolder() {
+    ::unsetenv("XDG_CACHE_HOME");
+    std::error_code error;
+    std::filesystem::remove_all(path_, error);
+  }
+  CacheFolder(const CacheFolder&) = delete;
+  CacheFolder& operator=(const CacheFolder&) = delete;
+  void Forget() const {
+    std::error_code error;
+    std::filesystem::remove_all(path_ / "kaldur-editor", error);
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
+const std::vector<std::string> kEditor = {KALDUR_EDITOR, KALDUR_DEMO_DIR "/Save001.kaldur"};
+
+void StartToFirstDrawing(benchmark::State& state, const CacheFolder& cache, bool firstStart) {
+  const std::vector<std::string>& editor = kEditor;
   const std::vector<std::string> bare = {KALDUR_BARE_WINDOW};
   double editorSeconds = 0, bareSeconds = 0;
   long editorPeak = 0, barePeak = 0;
   for (auto _ : state) {
+    if (firstStart) cache.Forget();
     const Run e = Start(editor);
     const Run b = Start(bare);
     editorSeconds += e.Seconds;
@@ -59,7 +91,18 @@ void BM_StartToFirstDrawing(benchmark::State& state) {
   state.counters["BarePeakMiB"] = static_cast<double>(barePeak) / 1024;
   state.counters["MemoryRatio"] = static_cast<double>(editorPeak) / static_cast<double>(barePeak);
 }
-BENCHMARK(BM_StartToFirstDrawing)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
+void BM_LaterStart(benchmark::State& state) {
+  const CacheFolder cache;
+  Start(kEditor);  // the first start, which remembers the pages' size
+  StartToFirstDrawing(state, cache, false);
+}
+BENCHMARK(BM_LaterStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
+
+void BM_FirstStart(benchmark::State& state) {
+  const CacheFolder cache;
+  StartToFirstDrawing(state, cache, true);
+}
+BENCHMARK(BM_FirstStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
 
 }  // namespace
 

@@ -1,13 +1,43 @@
 #include "ui/kit/report_list.h"
 
 #include <QHeaderView>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTableView>
 
 namespace kaldur::kit {
 
+namespace {
+
+// A report list's header never highlights a section. Qt's header sizes every section in bold, in
+// case it is highlighted; this one measures a section in the font it is drawn in, so the bold
+// face of the CJK font, several megabytes, is never loaded.
+class ReportHeader final : public QHeaderView {
+ public:
+  explicit ReportHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+    setHighlightSections(false);
+    setSectionsClickable(true);
+  }
+
+ protected:
+  QSize sectionSizeFromContents(int logicalIndex) const override {
+    ensurePolished();
+    QStyleOptionHeader option;
+    initStyleOption(&option);
+    option.section = logicalIndex;
+    option.fontMetrics = fontMetrics();
+    option.text = model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
+    if (isSortIndicatorShown()) option.sortIndicator = QStyleOptionHeader::SortDown;
+    return style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), this);
+  }
+};
+
+}  // namespace
+
 ReportList::ReportList(QTableView* view, ReportTableModel& model, EditorState& editor,
                        SortedList list, int defaultColumnWidth)
     : QObject(view), view_(view), model_(model), sort_(editor.SortState[static_cast<int>(list)]) {
+  view_->setHorizontalHeader(new ReportHeader(view_));
   view_->setModel(&model_);
   const ReportColumns columns = model_.Columns();
   QHeaderView* header = view_->horizontalHeader();
