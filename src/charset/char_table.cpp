@@ -1,7 +1,6 @@
 #include "charset/char_table.h"
 
-#include <bitset>
-#include <cstring>
+#include <utility>
 
 #include "charset/char_table_data.h"
 #include "charset/convert_text.h"
@@ -9,8 +8,6 @@
 namespace kaldur {
 
 namespace {
-
-constexpr unsigned char kHeader[kCharTableHeaderBytes] = {'D', 'O', 0, 0};
 
 const CharTable* gLoaded = nullptr;
 
@@ -21,39 +18,17 @@ uint16_t LoadedAnswer(Lookup lookup, uint16_t code) {
 }  // namespace
 
 std::unique_ptr<CharTable> CharTable::FromBytes(std::span<const uint8_t> bytes) {
-  if (bytes.size() != kCharTableBytes || std::memcmp(bytes.data(), kHeader, sizeof kHeader) != 0)
-    return nullptr;
-  std::unique_ptr<CharTable> table(new CharTable);
-  const uint8_t* entry = bytes.data() + kCharTableHeaderBytes;
-  for (auto& column : table->columns_) {
-    for (auto& code : column) {
-      code = static_cast<uint16_t>(entry[0] | entry[1] << 8);
-      entry += 2;
-    }
-  }
-  for (std::size_t lookup = 0; lookup < kLookupColumns.size(); ++lookup)
-    table->BuildIndex(static_cast<Lookup>(lookup));
+  auto data = std::make_unique<CharTableData>();
+  if (!DecodeCharTable(bytes, *data)) return nullptr;
+  std::unique_ptr<CharTable> table(new CharTable(*data));
+  table->owned_ = std::move(data);
   return table;
 }
 
-std::span<const uint16_t> CharTable::Column(CharSet set) const {
-  return columns_[static_cast<int>(set)];
-}
-
-// One pass over the rows in order: a code's first real answer settles it; until then the
-// latest "??" stands.
-void CharTable::BuildIndex(Lookup lookup) {
-  const auto [searched, answers] = kLookupColumns[static_cast<int>(lookup)];
-  const auto keys = Column(searched);
-  const auto values = Column(answers);
-  auto& index = index_[static_cast<int>(lookup)];
-  std::bitset<0x10000> settled;
-  for (int row = 0; row < kCharTableRows; ++row) {
-    const uint16_t code = keys[row];
-    if (settled[code]) continue;
-    index[code] = values[row];
-    settled[code] = values[row] != kNoCounterpart;
-  }
+const CharTable* CharTable::Embedded() {
+  static const CharTable table(kEmbeddedCharTableData);
+  constexpr bool kBuiltIn = IsCharTableFile({kEmbeddedCharTable, kEmbeddedCharTableSize});
+  return kBuiltIn ? &table : nullptr;
 }
 
 uint16_t CharTable::ScanAnswer(Lookup lookup, uint16_t code) const {
@@ -70,10 +45,8 @@ uint16_t CharTable::ScanAnswer(Lookup lookup, uint16_t code) const {
 }
 
 bool LoadCharTable() {
-  static const CharTable* const table =
-      CharTable::FromBytes({kEmbeddedCharTable, kEmbeddedCharTableSize}).release();
-  gLoaded = table;
-  return table != nullptr;
+  gLoaded = CharTable::Embedded();
+  return gLoaded != nullptr;
 }
 
 const CharTable* LoadedCharTable() { return gLoaded; }

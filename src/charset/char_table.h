@@ -38,33 +38,76 @@ inline constexpr std::array<LookupColumns, 3> kLookupColumns = {{
     {CharSet::Jis, CharSet::Big5},  // Lookup::JisToBig5
 }};
 
+// The table decoded: its columns, and for each lookup the answer for every code.
+struct CharTableData {
+  std::array<std::array<uint16_t, kCharTableRows>, 3> Columns{};
+  std::array<std::array<uint16_t, 0x10000>, 3> Index{};
+};
+
+// Decodes a whole table file into `data`; false unless the size and the header are right. The
+// answer for a code is that of the earliest row whose searched entry is the code and whose answer
+// is not "??"; else "??" if some row holds the code; else 0. The table built into the program is
+// decoded by the compiler, so a start only reads it.
+constexpr bool IsCharTableFile(std::span<const uint8_t> bytes) {
+  constexpr uint8_t kHeader[kCharTableHeaderBytes] = {'D', 'O', 0, 0};
+  if (bytes.size() != kCharTableBytes) return false;
+  for (std::size_t i = 0; i < kCharTableHeaderBytes; ++i)
+    if (bytes[i] != kHeader[i]) return false;
+  return true;
+}
+
+constexpr bool DecodeCharTable(std::span<const uint8_t> bytes, CharTableData& data) {
+  if (!IsCharTableFile(bytes)) return false;
+  std::size_t at = kCharTableHeaderBytes;
+  for (auto& column : data.Columns) {
+    for (auto& code : column) {
+      code = static_cast<uint16_t>(bytes[at] | bytes[at + 1] << 8);
+      at += 2;
+    }
+  }
+  for (std::size_t lookup = 0; lookup < kLookupColumns.size(); ++lookup) {
+    const auto& keys = data.Columns[static_cast<int>(kLookupColumns[lookup].Searched)];
+    const auto& values = data.Columns[static_cast<int>(kLookupColumns[lookup].Answer)];
+    auto& index = data.Index[lookup];
+    std::array<bool, 0x10000> settled{};
+    for (int row = 0; row < kCharTableRows; ++row) {
+      const uint16_t code = keys[row];
+      if (settled[code]) continue;
+      index[code] = values[row];
+      settled[code] = values[row] != kNoCounterpart;
+    }
+  }
+  return true;
+}
+
 class CharTable {
  public:
   // The table held in `bytes` (a whole table file); null unless the size and header are right.
   static std::unique_ptr<CharTable> FromBytes(std::span<const uint8_t> bytes);
+  // The table built into the program, in its read-only data; null when the build had none.
+  static const CharTable* Embedded();
 
-  std::span<const uint16_t> Column(CharSet set) const;
+  std::span<const uint16_t> Column(CharSet set) const {
+    return data_->Columns[static_cast<int>(set)];
+  }
 
-  // The counterpart of `code`: the answer of the earliest row whose searched entry is `code` and
-  // whose answer is not "??"; else "??" if some row holds `code`; else 0. Answered from an index
-  // built once per lookup.
+  // The counterpart of `code` (see DecodeCharTable), from the index.
   uint16_t Answer(Lookup lookup, uint16_t code) const {
-    return index_[static_cast<int>(lookup)][code];
+    return data_->Index[static_cast<int>(lookup)][code];
   }
 
   // The same answer found by scanning the rows; the reference the index must equal.
   uint16_t ScanAnswer(Lookup lookup, uint16_t code) const;
 
  private:
-  CharTable() = default;
-  void BuildIndex(Lookup lookup);
+  explicit CharTable(const CharTableData& data) : data_(&data) {}
 
-  std::array<std::array<uint16_t, kCharTableRows>, 3> columns_{};
-  std::array<std::array<uint16_t, 0x10000>, 3> index_{};
+  const CharTableData* data_;
+  std::unique_ptr<const CharTableData> owned_;  // for a table read from bytes
 };
 
-// Loads the table compiled into the program; a second call returns at once. False when the
-// table is missing or damaged: the caller must then stop rather than show wrong names.
+// Takes the table compiled into the program. False when the build had no table file: the caller
+// must then stop rather than show wrong names.
 bool LoadCharTable();
 
 // The loaded table; null before LoadCharTable has succeeded.

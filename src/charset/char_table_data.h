@@ -1,12 +1,13 @@
 #pragma once
 // The table file resources/chartable.bin, compiled into the program by the build
-// (embed_bytes.cmake). Its size is 0 when the build found no table file.
+// (embed_bytes.cmake writes char_table_bytes.h), and the table decoded from it by the compiler,
+// in the program's read-only data. The size is 0 when the build found no table file.
 
-#include <cstddef>
+#include "char_table_bytes.h"
+#include "charset/char_table.h"
 
 namespace kaldur {
 
-extern const unsigned char kEmbeddedCharTable[];
-extern const std::size_t kEmbeddedCharTableSize;
+extern const CharTableData kEmbeddedCharTableData;
 
 }  // namespace kaldur

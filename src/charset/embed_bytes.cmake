@@ -1,6 +1,6 @@
-# Writes OUTPUT, a C++ source holding the bytes of INPUT as kaldur::kEmbeddedCharTable with
+# Writes OUTPUT, a C++ header holding the bytes of INPUT as kaldur::kEmbeddedCharTable with
 # their count in kEmbeddedCharTableSize; the count is 0 when INPUT does not exist.
-#   cmake -DINPUT=<file> -DOUTPUT=<file.cpp> -P embed_bytes.cmake
+#   cmake -DINPUT=<file> -DOUTPUT=<file.h> -P embed_bytes.cmake
 
 set(bytes_per_line 16)
 if(EXISTS "${INPUT}")
@@ -17,15 +17,16 @@ endif()
 
 file(WRITE "${OUTPUT}"
 "// Generated from ${INPUT} by embed_bytes.cmake; do not edit.
+#pragma once
 
-#include \"charset/char_table_data.h\"
+#include <cstddef>
 
 namespace kaldur {
 
-const unsigned char kEmbeddedCharTable[] = {
+inline constexpr unsigned char kEmbeddedCharTable[] = {
     ${listed}
 };
-const std::size_t kEmbeddedCharTableSize = ${size};
+inline constexpr std::size_t kEmbeddedCharTableSize = ${size};
 
 }  // namespace kaldur
 ")
