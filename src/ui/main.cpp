@@ -2,7 +2,6 @@
 //   kaldur-editor [FILE]   opens FILE once the about window is closed
 
 #include <QCommandLineParser>
-#include <QIcon>
 
 #include "charset/char_table.h"
 #include "ui/core/person_rosters.h"
@@ -13,6 +12,7 @@
 #include "ui/main_window.h"
 #include "ui/portraits/install_sources.h"
 #include "ui/qt_dialog_service.h"
+#include "ui/window_icon.h"
 
 int main(int argc, char* argv[]) {
   kaldur::EditorApplication app(argc, argv);
@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationVersion(QStringLiteral(KALDUR_VERSION));
   QGuiApplication::setDesktopFileName(QStringLiteral("kaldur-editor"));
   kaldur::InitUiResources();
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kaldur-editor-256.png")));
+  QApplication::setWindowIcon(kaldur::EditorIcon());
 
   QCommandLineParser arguments;
   arguments.setApplicationDescription(QStringLiteral("Kaldur 存档 & 剧本 修改器"));
