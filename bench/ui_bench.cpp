@@ -6,10 +6,13 @@
 
 #include <QApplication>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <memory>
 
 #include "charset/char_table.h"
 #include "ui/core/person_rosters.h"
 #include "ui/core/person_selectors.h"
+#include "ui/layout_memo.h"
 #include "ui/main_window.h"
 #include "ui/portraits/pic_window.h"
 #include "ui/portraits/portrait_shelf.h"
@@ -50,6 +53,7 @@ void BM_BuildForceAndCorpsLists(benchmark::State& state) {
   window.OpenFile(kDemoSave);
   for (auto _ : state) {
     window.Pipeline().BuildForceLists();
+    window.Pipeline().BuildSharedCorpsList();
     window.Pipeline().BuildCorpsList();
   }
 }
@@ -69,6 +73,41 @@ void BM_BuildWindow(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BuildWindow)->Unit(benchmark::kMillisecond);
+
+// A memo of the pages' size in a folder of the benchmark's own.
+kaldur::LayoutMemo RememberedSize() {
+  static const QTemporaryDir folder;
+  const kaldur::LayoutMemo memo(folder.filePath(QStringLiteral("layout.ini")));
+  if (!memo.Recall()) kaldur::TForm_Main remembering(Rosters(), nullptr, memo);
+  return memo;
+}
+
+// With the pages' size remembered: only the first page is built.
+void BM_BuildWindowWithRememberedSize(benchmark::State& state) {
+  const kaldur::LayoutMemo memo = RememberedSize();
+  for (auto _ : state) {
+    kaldur::TForm_Main window(Rosters(), nullptr, memo);
+    benchmark::DoNotOptimize(&window);
+  }
+}
+BENCHMARK(BM_BuildWindowWithRememberedSize)->Unit(benchmark::kMillisecond);
+
+// The seven other pages built after the demo save was opened, each catching up with the load:
+// what opening every tab once costs.
+void BM_BuildEveryPageAfterTheLoad(benchmark::State& state) {
+  const kaldur::LayoutMemo memo = RememberedSize();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto window = std::make_unique<kaldur::TForm_Main>(Rosters(), nullptr, memo);
+    window->OpenFile(kDemoSave);
+    state.ResumeTiming();
+    window->BuildEveryPage();
+    state.PauseTiming();
+    window.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_BuildEveryPageAfterTheLoad)->Unit(benchmark::kMillisecond);
 
 // One portrait: finding its record in the demo archive, reading and decoding it.
 void BM_LoadFace(benchmark::State& state) {
