@@ -45,7 +45,9 @@ std::optional<QSize> LayoutMemo::Recall() const {
   const QSettings memo(file_, QSettings::IniFormat);
   if (memo.value(kSettingKey).toString() != CurrentSetting()) return std::nullopt;
   const QSize size = memo.value(kSizeKey).toSize();
-  if (!size.isValid() || size.isEmpty()) return std::nullopt;
+  // A size no screen could show is not a size this program remembered.
+  constexpr int kLargest = 8192;
+  if (size.isEmpty() || size.width() > kLargest || size.height() > kLargest) return std::nullopt;
   return size;
 }
 

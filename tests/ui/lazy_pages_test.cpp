@@ -184,14 +184,26 @@ TEST_F(LazyPagesTest, StartsWithTheFirstPageOnlyAtTheSizeOfAllPages) {
   EXPECT_EQ(lazy_->centralWidget()->size(), size);
 }
 
-TEST_F(LazyPagesTest, AMemoFromAnotherSettingIsNotUsed) {
-  QSettings(memoFile_, QSettings::IniFormat).setValue("PageSize/Setting", "another font");
-  ScriptedDialogs* dialogs = nullptr;
-  const auto window = MakeWindow(dialogs);
-  for (const PageId page : kEveryPage) EXPECT_TRUE(window->IsBuilt(page));
-  // and the window put its own setting back
-  ScriptedDialogs* again = nullptr;
-  EXPECT_FALSE(MakeWindow(again)->IsBuilt(PageId::Player));
+TEST_F(LazyPagesTest, AMemoFromAnotherSettingOrOfNoSizeIsNotUsed) {
+  const struct {
+    const char* Key;
+    QVariant Value;
+  } cases[] = {
+      {"PageSize/Setting", QStringLiteral("another font")},
+      {"PageSize/Size", QSize(100000, 100000)},
+      {"PageSize/Size", QSize(0, 598)},
+      {"PageSize/Size", QStringLiteral("wide")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Value.toString().toStdString());
+    QSettings(memoFile_, QSettings::IniFormat).setValue(c.Key, c.Value);
+    ScriptedDialogs* dialogs = nullptr;
+    const auto window = MakeWindow(dialogs);
+    for (const PageId page : kEveryPage) EXPECT_TRUE(window->IsBuilt(page));
+    // and the window put its own memo back
+    ScriptedDialogs* again = nullptr;
+    EXPECT_FALSE(MakeWindow(again)->IsBuilt(PageId::Player));
+  }
 }
 
 TEST_F(LazyPagesTest, EveryPageBuiltLateShowsWhatItWouldHaveShown) {
