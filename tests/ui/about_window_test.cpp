@@ -43,6 +43,13 @@ TEST_F(AboutWindowTest, ShowsItsCaptionAtItsSize) {
   EXPECT_EQ(Label("Label35")->text(), QStringLiteral("。。。单击或安任意键进入修改。。。"));
 }
 
+TEST_F(AboutWindowTest, ShowsOnePictureAtItsSizeInBothPlaces) {
+  const QPixmap left = Label("Image1")->pixmap();
+  EXPECT_EQ(left.size(), QSize(113, 113));
+  EXPECT_EQ(Label("Image2")->pixmap().cacheKey(), left.cacheKey());  // shared, not copied
+  EXPECT_EQ(Label("Image1")->geometry().size(), QSize(113, 113));
+}
+
 TEST_F(AboutWindowTest, TheOtherColouredTextsKeepTheirLooks) {
   const struct {
     const char* Name;

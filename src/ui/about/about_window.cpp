@@ -3,9 +3,11 @@
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPixmap>
 #include <QStyle>
 
 #include "ui/dialog_service.h"
+#include "ui/window_icon.h"
 #include "ui_about_window.h"
 
 namespace kaldur {
@@ -31,6 +33,9 @@ TForm_Help::TForm_Help(DialogService& dialogs, QWidget* parent, LinkOpener open,
       readmePlaces_(std::move(readmePlaces)) {
   ui_->setupUi(this);
   setFixedSize(482, 522);
+  // One picture, read and scaled once to the size the two places show it at.
+  const QPixmap picture = EditorIcon().pixmap(ui_->Image1->maximumSize());
+  for (QLabel* place : {ui_->Image1, ui_->Image2}) place->setPixmap(picture);
   for (const auto& link : kAboutLinks) {
     auto* label = findChild<QLabel*>(QLatin1String(link.Label));
     label->setMouseTracking(true);
