@@ -71,13 +71,12 @@ class CacheFolder {
 const std::vector<std::string> kEditor = {KALDUR_EDITOR, KALDUR_DEMO_DIR "/Save001.kaldur"};
 
 void StartToFirstDrawing(benchmark::State& state, const CacheFolder& cache, bool firstStart) {
-  const std::vector<std::string>& editor = kEditor;
   const std::vector<std::string> bare = {KALDUR_BARE_WINDOW};
   double editorSeconds = 0, bareSeconds = 0;
   long editorPeak = 0, barePeak = 0;
   for (auto _ : state) {
     if (firstStart) cache.Forget();
-    const Run e = Start(editor);
+    const Run e = Start(kEditor);
     const Run b = Start(bare);
     editorSeconds += e.Seconds;
     bareSeconds += b.Seconds;
@@ -91,6 +90,7 @@ void StartToFirstDrawing(benchmark::State& state, const CacheFolder& cache, bool
   state.counters["BarePeakMiB"] = static_cast<double>(barePeak) / 1024;
   state.counters["MemoryRatio"] = static_cast<double>(editorPeak) / static_cast<double>(barePeak);
 }
+
 void BM_LaterStart(benchmark::State& state) {
   const CacheFolder cache;
   Start(kEditor);  // the first start, which remembers the pages' size

@@ -44,10 +44,7 @@ struct CharTableData {
   std::array<std::array<uint16_t, 0x10000>, 3> Index{};
 };
 
-// Decodes a whole table file into `data`; false unless the size and the header are right. The
-// answer for a code is that of the earliest row whose searched entry is the code and whose answer
-// is not "??"; else "??" if some row holds the code; else 0. The table built into the program is
-// decoded by the compiler, so a start only reads it.
+// Whether `bytes` are a whole table file: its size and its header.
 constexpr bool IsCharTableFile(std::span<const uint8_t> bytes) {
   constexpr uint8_t kHeader[kCharTableHeaderBytes] = {'D', 'O', 0, 0};
   if (bytes.size() != kCharTableBytes) return false;
@@ -56,6 +53,10 @@ constexpr bool IsCharTableFile(std::span<const uint8_t> bytes) {
   return true;
 }
 
+// Decodes a whole table file into `data`; false unless IsCharTableFile. The answer for a code is
+// that of the earliest row whose searched entry is the code and whose answer is not "??"; else
+// "??" if some row holds the code; else 0. The table built into the program is decoded by the
+// compiler, so a start only reads it.
 constexpr bool DecodeCharTable(std::span<const uint8_t> bytes, CharTableData& data) {
   if (!IsCharTableFile(bytes)) return false;
   std::size_t at = kCharTableHeaderBytes;

@@ -110,11 +110,11 @@ enum class Owner { Keep, Ignore };
 
 // Writes `bytes` into a new temporary file beside `target` and flushes it to disk, with the mode
 // and the owner and group of `model`. Its path, or nothing when writing failed or, with
-// Owner::Keep, the owner, group or mode could not be kept (`ownerLost` then tells which); with
+// Owner::Keep, the owner, group or mode could not be kept (`notKept` then tells which); with
 // Owner::Ignore what cannot be kept stays as a new file has it: the user's, and mode 0600.
 std::optional<fs::path> WriteTemporary(const fs::path& target, std::span<const uint8_t> bytes,
                                        const struct stat* model, Owner owner, std::string* error,
-                                       bool* ownerLost = nullptr) {
+                                       bool* notKept = nullptr) {
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   std::string pattern = (folder / (TemporaryPrefix(target) + "XXXXXX")).string();
   const int fd = Files().Mkostemp(pattern.data(), O_CLOEXEC);
@@ -129,7 +129,7 @@ std::optional<fs::path> WriteTemporary(const fs::path& target, std::span<const u
     const bool ownerKept = sameOwner || Files().Fchown(fd, model->st_uid, model->st_gid) == 0;
     const bool modeKept = Files().Fchmod(fd, model->st_mode & 07777) == 0;
     if ((!ownerKept || !modeKept) && owner == Owner::Keep) {
-      if (ownerLost) *ownerLost = true;
+      if (notKept) *notKept = true;
       Files().Close(fd);
       Files().Unlink(pattern.c_str());
       *error = "无法保留文件的所有者或权限";
@@ -179,16 +179,22 @@ bool WriteInPlace(const fs::path& target, std::span<const uint8_t> bytes, std::s
   return ok;
 }
 
-}  // namespace
-
-bool ReplaceFileAtomically(const fs::path& targetPath, std::span<const uint8_t> bytes,
-                           const fs::path& permissionsFrom, std::string* error) {
-  const fs::path target = ResolvedTarget(targetPath);
+// A new file named `target` with `bytes`, and the mode (and, where it can, the owner) of the file
+// `permissionsFrom` names.
+bool WriteNewFileAs(const fs::path& target, std::span<const uint8_t> bytes,
+                    const fs::path& permissionsFrom, std::string* error) {
   struct stat model {};
   const bool hasModel = Files().Stat(permissionsFrom.c_str(), &model) == 0;
   const auto temporary =
       WriteTemporary(target, bytes, hasModel ? &model : nullptr, Owner::Ignore, error);
   return temporary && RenameInto(*temporary, target, error);
+}
+
+}  // namespace
+
+bool ReplaceFileAtomically(const fs::path& targetPath, std::span<const uint8_t> bytes,
+                           const fs::path& permissionsFrom, std::string* error) {
+  return WriteNewFileAs(ResolvedTarget(targetPath), bytes, permissionsFrom, error);
 }
 
 bool ReplaceNameAtomically(const fs::path& target, std::span<const uint8_t> bytes,
@@ -198,11 +204,7 @@ bool ReplaceNameAtomically(const fs::path& target, std::span<const uint8_t> byte
     *error = "这是一个文件夹";
     return false;
   }
-  struct stat model {};
-  const bool hasModel = Files().Stat(permissionsFrom.c_str(), &model) == 0;
-  const auto temporary =
-      WriteTemporary(target, bytes, hasModel ? &model : nullptr, Owner::Ignore, error);
-  return temporary && RenameInto(*temporary, target, error);
+  return WriteNewFileAs(target, bytes, permissionsFrom, error);
 }
 
 bool RewriteFile(const fs::path& targetPath, std::span<const uint8_t> bytes, std::string* error,
@@ -213,16 +215,16 @@ bool RewriteFile(const fs::path& targetPath, std::span<const uint8_t> bytes, std
     *error = LastError();
     return false;
   }
-  bool ownerLost = false;
+  bool notKept = false;
   std::optional<fs::path> temporary;
   if (model.st_nlink <= 1)
-    temporary = WriteTemporary(target, bytes, &model, Owner::Keep, error, &ownerLost);
+    temporary = WriteTemporary(target, bytes, &model, Owner::Keep, error, &notKept);
   if (temporary) {
     if (inPlace) *inPlace = false;
     return RenameInto(*temporary, target, error);
   }
-  if (model.st_nlink <= 1 && !ownerLost) return false;  // the temporary file failed
-  // A new file would split the hard links or take the file from its owner: write where it is.
+  if (model.st_nlink <= 1 && !notKept) return false;  // the temporary file failed
+  // A new file would split the hard links or lose the owner, group or mode: write where it is.
   error->clear();
   if (inPlace) *inPlace = true;
   return WriteInPlace(target, bytes, error);

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <fstream>
-#include <span>
 #include <system_error>
 
-#include "portraits/archive_file.h"
+#include "model/atomic_file.h"
 #include "portraits/wine_registry.h"
 
 namespace kaldur::portraits {
@@ -19,20 +18,17 @@ constexpr const char* kArchiveFolder = "grp";
 constexpr const char* kMainArchive = "grpfaces.kaldur";
 constexpr const char* kExtraArchive = "GrpAFace.kaldur";
 
-// user.reg is a few hundred kilobytes; a file far larger is not Wine's and is not read.
+// user.reg is a few hundred kilobytes; a file far larger is not Wine's and is not used.
 constexpr std::uintmax_t kUserRegLimit = 64u << 20;
 
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 // At most the first `limit` bytes of a regular file (a FIFO named like it is never waited on),
 // and in `size` the whole file's size; empty when there is no such file or it cannot be read.
-std::string ReadStart(const fs::path& path, std::uint64_t limit, std::uint64_t* size = nullptr) {
-  const ArchiveFile file = ArchiveFile::Open(path);
-  if (size != nullptr) *size = file.Size();
-  std::string bytes(std::min(file.Size(), limit), '\0');
-  const std::span out(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size());
-  if (!file.IsOpen() || !file.ReadAt(0, out)) return {};
-  return bytes;
+std::string ReadStart(const fs::path& path, std::uintmax_t limit, std::uintmax_t* size = nullptr) {
+  std::string error;
+  const auto bytes = ReadFileBytes(path, &error, limit, size);
+  return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
 }
 
 }  // namespace
@@ -69,7 +65,7 @@ bool WriteSettingsFile(const fs::path& file, std::string_view dir) {
 
 std::optional<fs::path> WineInstallDir(const fs::path& prefix) {
   const fs::path userReg = prefix / "user.reg";
-  std::uint64_t size = 0;
+  std::uintmax_t size = 0;
   const std::string text = ReadStart(userReg, kUserRegLimit, &size);
   if (size > kUserRegLimit) return std::nullopt;
   const auto value = ReadUserRegString(text, kInstallKey, kInstallValue);

@@ -41,7 +41,7 @@ LayoutMemo LayoutMemo::ForUser() {
 }
 
 std::optional<QSize> LayoutMemo::Recall() const {
-  if (file_.isEmpty() || !QFileInfo(file_).isFile()) return std::nullopt;
+  if (!Keeps() || !QFileInfo(file_).isFile()) return std::nullopt;
   const QSettings memo(file_, QSettings::IniFormat);
   if (memo.value(kSettingKey).toString() != CurrentSetting()) return std::nullopt;
   const QSize size = memo.value(kSizeKey).toSize();
@@ -52,7 +52,7 @@ std::optional<QSize> LayoutMemo::Recall() const {
 }
 
 void LayoutMemo::Remember(QSize size) const {
-  if (file_.isEmpty()) return;
+  if (!Keeps() || Recall() == size) return;
   QDir().mkpath(QFileInfo(file_).path());
   QSettings memo(file_, QSettings::IniFormat);
   memo.setValue(kSettingKey, CurrentSetting());

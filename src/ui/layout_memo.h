@@ -18,8 +18,12 @@ class LayoutMemo {
   // In the user's cache folder.
   static LayoutMemo ForUser();
 
+  // Whether the memo has a file to keep the size in.
+  bool Keeps() const { return !file_.isEmpty(); }
+
   // The size remembered for the setting the program runs in now.
   std::optional<QSize> Recall() const;
+  // Keeps `size` for that setting; the file is left alone when it already holds it.
   void Remember(QSize size) const;
 
  private:

@@ -77,7 +77,8 @@ TForm_Main::TForm_Main(const PersonRosters& rosters, std::unique_ptr<DialogServi
   ui_->setupUi(this);
   lists_.SetPlainNames(PlainNameTexts(selectors_));
   PlugSharedLists();
-  pages_.resize(ui_->PageControl->count());
+  tabs_.resize(ui_->PageControl->count());
+  for (const auto& [id, create] : kPages) tabs_[TabIndex(id)].Create = create;
   const std::optional<QSize> pageSize = memo_.Recall();
   if (pageSize)
     BuildPage(ui_->PageControl->currentIndex());
@@ -115,26 +116,26 @@ void TForm_Main::PlugSharedLists() {
   };
 }
 
-void TForm_Main::BuildEveryPage() {
-  for (int index = 0; index < static_cast<int>(pages_.size()); ++index) BuildPage(index);
-}
-
-bool TForm_Main::IsBuilt(kit::PageId page) const {
+int TForm_Main::TabIndex(kit::PageId page) const {
   const int index =
       ui_->PageControl->indexOf(ui_->PageControl->findChild<QWidget*>(kit::TabOf(page)));
-  return pages_.at(index) != nullptr;
+  if (index < 0) qFatal("The main window lacks the tab %s", kit::TabOf(page));
+  return index;
 }
 
+void TForm_Main::BuildEveryPage() {
+  for (int index = 0; index < static_cast<int>(tabs_.size()); ++index) BuildPage(index);
+}
+
+bool TForm_Main::IsBuilt(kit::PageId page) const { return tabs_[TabIndex(page)].Built != nullptr; }
+
 EditorPage& TForm_Main::BuildPage(int index) {
-  if (EditorPage* built = pages_.at(index)) return *built;
-  QWidget* tab = ui_->PageControl->widget(index);
-  const auto slot = std::find_if(kPages.begin(), kPages.end(), [tab](const PageSlot& s) {
-    return tab->objectName() == QLatin1String(kit::TabOf(s.Id));
-  });
-  if (slot == kPages.end()) qFatal("No page fills the tab %s", qPrintable(tab->objectName()));
-  EditorPage* page = slot->Create(context_);
-  pages_[index] = page;  // first, so that links the page follows while catching up find it
-  tab->layout()->addWidget(page);
+  TabPage& tab = tabs_.at(index);
+  if (tab.Built) return *tab.Built;
+  if (!tab.Create) qFatal("No page fills the tab %d", index);
+  EditorPage* page = tab.Create(context_);
+  tab.Built = page;  // first, so that links the page follows while catching up find it
+  ui_->PageControl->widget(index)->layout()->addWidget(page);
   page->ConnectKit();
   AttachPersonSelectors(*page);
   if (catchUp_) {
@@ -145,23 +146,18 @@ EditorPage& TForm_Main::BuildPage(int index) {
     if (populated_) RunPopulation(own, game_, editor_, PopulationScope::LatePage);
   }
   page->Plug(pipeline_);
-  if (std::find(pages_.begin(), pages_.end(), nullptr) == pages_.end()) {
+  if (std::all_of(tabs_.begin(), tabs_.end(), [](const TabPage& t) { return t.Built; })) {
     if (attachedSelectors_ != static_cast<int>(std::size(kPersonSelectors)))
       qFatal("The page layouts lack %d person selectors",
              static_cast<int>(std::size(kPersonSelectors)) - attachedSelectors_);
-    memo_.Remember(PagesNeed());
+    if (memo_.Keeps()) memo_.Remember(PagesNeed());
   }
   return *page;
 }
 
-EditorPage& TForm_Main::Page(kit::PageId id) {
-  auto* tab = ui_->PageControl->findChild<QWidget*>(kit::TabOf(id));
-  return BuildPage(ui_->PageControl->indexOf(tab));
-}
+EditorPage& TForm_Main::Page(kit::PageId id) { return BuildPage(TabIndex(id)); }
 
-void TForm_Main::ShowPage(kit::PageId page) {
-  ui_->PageControl->setCurrentWidget(ui_->PageControl->findChild<QWidget*>(kit::TabOf(page)));
-}
+void TForm_Main::ShowPage(kit::PageId page) { ui_->PageControl->setCurrentIndex(TabIndex(page)); }
 
 void TForm_Main::AttachPersonSelectors(EditorPage& page) {
   for (const auto& [name, family] : kPersonSelectors) {

@@ -86,6 +86,7 @@ class TForm_Main final : public QMainWindow {
 
  private:
   void PlugSharedLists();
+  int TabIndex(kit::PageId page) const;
   EditorPage& BuildPage(int index);  // the page of that tab, built when it is not yet
   void ShowPage(kit::PageId page);
   EditorPage& Page(kit::PageId page);
@@ -116,8 +117,12 @@ class TForm_Main final : public QMainWindow {
   PageContext context_;
   LoadPipeline pipeline_;
   LayoutMemo memo_;
-  std::vector<EditorPage*> pages_;  // in tab order; none where not built yet
-  bool catchUp_ = false;            // pages built from now on catch up with the reset and load
+  struct TabPage {
+    EditorPage* (*Create)(PageContext&) = nullptr;
+    EditorPage* Built = nullptr;  // none until the page is first needed
+  };
+  std::vector<TabPage> tabs_;  // in tab order
+  bool catchUp_ = false;       // pages built from now on catch up with the reset and load
   int attachedSelectors_ = 0;
   bool populated_ = false;  // the pages show a file
   bool modified_ = false;

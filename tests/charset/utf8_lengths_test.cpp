@@ -1,4 +1,5 @@
-// UTF-8 output at the code points where its length changes, and what cannot be encoded.
+// UTF-8 output at the code points where its length changes, what cannot be encoded, and the
+// way back.
 
 #include <gtest/gtest.h>
 
@@ -33,8 +34,14 @@ TEST(Utf8Lengths, EachCodePointAtItsBoundary) {
       {0xFFFFFFFF, "\xEF\xBF\xBD"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ToUtf8(std::u32string(1, c.CodePoint)), c.Expected)
+    const std::u32string character(1, c.CodePoint);
+    EXPECT_EQ(ToUtf8(character), c.Expected)
         << "U+" << std::hex << static_cast<uint32_t>(c.CodePoint);
+    const bool replaced = c.Expected == "\xEF\xBF\xBD" && c.CodePoint != 0xFFFD;
+    if (!replaced) {
+      EXPECT_EQ(FromUtf8(c.Expected), character)
+          << "back from U+" << std::hex << static_cast<uint32_t>(c.CodePoint);
+    }
   }
 }
 
