@@ -1,5 +1,6 @@
 #include "charset/char_table.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "charset/char_table_data.h"
@@ -17,9 +18,10 @@ uint16_t LoadedAnswer(Lookup lookup, uint16_t code) {
 
 }  // namespace
 
-std::unique_ptr<CharTable> CharTable::FromBytes(std::span<const uint8_t> bytes) {
+std::unique_ptr<CharTable> CharTable::FromBytes(std::span<const uint8_t> bytes,
+                                                std::span<const OneWayAnswer> oneWay) {
   auto data = std::make_unique<CharTableData>();
-  if (!DecodeCharTable(bytes, *data)) return nullptr;
+  if (!DecodeCharTable(bytes, *data, oneWay)) return nullptr;
   std::unique_ptr<CharTable> table(new CharTable(*data));
   table->owned_ = std::move(data);
   return table;
@@ -31,6 +33,17 @@ const CharTable* CharTable::Embedded() {
   return kBuiltIn ? &table : nullptr;
 }
 
+uint16_t CharTable::RowAnswer(Lookup lookup, uint16_t code) const {
+  const uint16_t answer = Answer(lookup, code);
+  if (answer == 0 || answer == kNoCounterpart) return answer;
+  // A one-way answer stands only where the rows give "??".
+  const OneWayAnswer wanted{lookup, code, 0};
+  const auto oneWay = OneWay();
+  const auto found = std::lower_bound(oneWay.begin(), oneWay.end(), wanted, OneWayAnswerBefore);
+  const bool isOneWay = found != oneWay.end() && found->Of == lookup && found->Code == code;
+  return isOneWay ? kNoCounterpart : answer;
+}
+
 uint16_t CharTable::ScanAnswer(Lookup lookup, uint16_t code) const {
   const auto [searched, answers] = kLookupColumns[static_cast<int>(lookup)];
   const auto keys = Column(searched);
@@ -40,6 +53,11 @@ uint16_t CharTable::ScanAnswer(Lookup lookup, uint16_t code) const {
     if (keys[row] != code) continue;
     if (values[row] != kNoCounterpart) return values[row];
     held = values[row];
+  }
+  if (held == kNoCounterpart) {
+    for (const OneWayAnswer& one : OneWay()) {
+      if (one.Of == lookup && one.Code == code) return one.Answer;
+    }
   }
   return held;
 }
@@ -54,6 +72,10 @@ const CharTable* LoadedCharTable() { return gLoaded; }
 uint16_t Big5ToGbkCode(uint16_t code) { return LoadedAnswer(Lookup::Big5ToGbk, code); }
 uint16_t GbkToBig5Code(uint16_t code) { return LoadedAnswer(Lookup::GbkToBig5, code); }
 uint16_t JisToBig5Code(uint16_t code) { return LoadedAnswer(Lookup::JisToBig5, code); }
+
+uint16_t RowAnswerCode(Lookup lookup, uint16_t code) {
+  return gLoaded ? gLoaded->RowAnswer(lookup, code) : 0;
+}
 
 char* Big5ToGbk(char* text, std::size_t capacity) {
   return ConvertText(text, capacity, Big5ToGbkCode);

@@ -38,9 +38,21 @@ inline constexpr std::array<LookupColumns, 3> kLookupColumns = {{
     {CharSet::Jis, CharSet::Big5},  // Lookup::JisToBig5
 }};
 
-// The table decoded: its columns, and for each lookup the answer for every code.
+// An answer the table's rows cannot give: a code that the rows hold only without a counterpart
+// gets the counterpart of its character in this lookup alone. A row answers both of its lookups,
+// so a row entry giving Big5 傑 the GBK 杰 would also give GBK 杰 the Big5 傑 instead of its own
+// 杰; as a one-way answer it leaves GBK 杰 alone. tools/chartable/gen_chartable.py writes the
+// built-in table's one-way answers with the table.
+struct OneWayAnswer {
+  Lookup Of;
+  uint16_t Code, Answer;
+};
+
+// The table decoded: its columns, its one-way answers, and for each lookup the answer for every
+// code, one-way answers included.
 struct CharTableData {
   std::array<std::array<uint16_t, kCharTableRows>, 3> Columns{};
+  std::span<const OneWayAnswer> OneWay{};
   std::array<std::array<uint16_t, 0x10000>, 3> Index{};
 };
 
@@ -53,11 +65,21 @@ constexpr bool IsCharTableFile(std::span<const uint8_t> bytes) {
   return true;
 }
 
-// Decodes a whole table file into `data`; false unless IsCharTableFile. The answer for a code is
-// that of the earliest row whose searched entry is the code and whose answer is not "??"; else
-// "??" if some row holds the code; else 0. The table built into the program is decoded by the
-// compiler, so a start only reads it.
-constexpr bool DecodeCharTable(std::span<const uint8_t> bytes, CharTableData& data) {
+// Whether `a` comes before `b` in the order one-way answers are kept: by lookup, then by code.
+constexpr bool OneWayAnswerBefore(const OneWayAnswer& a, const OneWayAnswer& b) {
+  return a.Of != b.Of ? a.Of < b.Of : a.Code < b.Code;
+}
+
+// Decodes a whole table file and its one-way answers into `data`; false unless IsCharTableFile
+// and the one-way answers fit the rows. The answer for a code is that of the earliest row whose
+// searched entry is the code and whose answer is not "??"; else its one-way answer if it has one;
+// else "??" if some row holds the code; else 0. One-way answers fit when they are in order (each
+// after the one before), each is a real answer (neither 0 nor "??"), and each answers a code that
+// the rows hold only without a counterpart: so they change no answer the rows give. `oneWay` must
+// outlive `data`. The table built into the program is decoded by the compiler, so a start only
+// reads it.
+constexpr bool DecodeCharTable(std::span<const uint8_t> bytes, CharTableData& data,
+                               std::span<const OneWayAnswer> oneWay = {}) {
   if (!IsCharTableFile(bytes)) return false;
   std::size_t at = kCharTableHeaderBytes;
   for (auto& column : data.Columns) {
@@ -78,13 +100,26 @@ constexpr bool DecodeCharTable(std::span<const uint8_t> bytes, CharTableData& da
       settled[code] = values[row] != kNoCounterpart;
     }
   }
+  data.OneWay = oneWay;
+  for (std::size_t i = 0; i < oneWay.size(); ++i) {
+    const OneWayAnswer& one = oneWay[i];
+    if (i > 0 && !OneWayAnswerBefore(oneWay[i - 1], one)) return false;
+    const auto lookup = static_cast<std::size_t>(one.Of);
+    if (lookup >= kLookupColumns.size() || one.Answer == 0 || one.Answer == kNoCounterpart)
+      return false;
+    uint16_t& answer = data.Index[lookup][one.Code];
+    if (answer != kNoCounterpart) return false;
+    answer = one.Answer;
+  }
   return true;
 }
 
 class CharTable {
  public:
-  // The table held in `bytes` (a whole table file); null unless the size and header are right.
-  static std::unique_ptr<CharTable> FromBytes(std::span<const uint8_t> bytes);
+  // The table held in `bytes` (a whole table file) with the one-way answers `oneWay`, which must
+  // outlive it; null unless DecodeCharTable accepts them.
+  static std::unique_ptr<CharTable> FromBytes(std::span<const uint8_t> bytes,
+                                              std::span<const OneWayAnswer> oneWay = {});
   // The table built into the program, in its read-only data; null when the build had none.
   static const CharTable* Embedded();
 
@@ -92,12 +127,18 @@ class CharTable {
     return data_->Columns[static_cast<int>(set)];
   }
 
+  std::span<const OneWayAnswer> OneWay() const { return data_->OneWay; }
+
   // The counterpart of `code` (see DecodeCharTable), from the index.
   uint16_t Answer(Lookup lookup, uint16_t code) const {
     return data_->Index[static_cast<int>(lookup)][code];
   }
 
-  // The same answer found by scanning the rows; the reference the index must equal.
+  // The counterpart the rows alone give, without the one-way answers.
+  uint16_t RowAnswer(Lookup lookup, uint16_t code) const;
+
+  // The same answer as Answer found by scanning the rows and then the one-way answers one by
+  // one; the reference the index must equal.
   uint16_t ScanAnswer(Lookup lookup, uint16_t code) const;
 
  private:
@@ -118,6 +159,10 @@ const CharTable* LoadedCharTable();
 uint16_t Big5ToGbkCode(uint16_t code);
 uint16_t GbkToBig5Code(uint16_t code);
 uint16_t JisToBig5Code(uint16_t code);
+
+// The same lookup in the rows of the loaded table alone, without its one-way answers: Big5 傑
+// gives "??" here, as the row of 傑 has no GBK code, but GBK 杰 in Big5ToGbkCode.
+uint16_t RowAnswerCode(Lookup lookup, uint16_t code);
 
 // Convert a NUL-terminated text in place, within a buffer of `capacity` bytes (the text is
 // read up to its NUL or the end of the buffer). The text never grows and stays terminated

@@ -53,7 +53,9 @@ std::string Big5NameToUtf8(std::string_view big5) {
   ForEachBig5(
       big5, [&](char32_t c) { text += c; },
       [&](uint16_t code) {
-        const uint16_t gbk = Big5ToGbkCode(code);
+        // The rows' answer alone: a one-way answer would not convert back when the name is
+        // typed again (GBK 杰 is Big5 杰, not 傑).
+        const uint16_t gbk = RowAnswerCode(Lookup::Big5ToGbk, code);
         text += IsRealAnswer(gbk) ? GbkToUnicode(CodeBytes(gbk)) : std::u32string(1, Decoded(code));
       });
   return ToUtf8(text);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "charset/char_table_data.h"
@@ -112,10 +114,45 @@ TEST_F(CharTableTest, TellingLookups) {
       {"GBK 劉 (outside GB2312) is in no row", GbkToBig5Code, Code(0x84, 0xA2), 0},
       {"Shift-JIS 抂 has no Big5 form", JisToBig5Code, Code(0x9D, 0x4F), kUnknown},
       {"GBK à answered from the earlier row of À", GbkToBig5Code, Code(0xA8, 0xA4), Code(0x41)},
+      {"Big5 傑 to GBK 杰 by a one-way answer", Big5ToGbkCode, Code(0xB3, 0xC7), Code(0xBD, 0xDC)},
+      {"GBK 杰 to its own Big5 杰", GbkToBig5Code, Code(0xBD, 0xDC), Code(0xAA, 0x4E)},
+      {"Shift-JIS 浜 to Big5 濱 by a one-way answer", JisToBig5Code, Code(0x95, 0x6C),
+       Code(0xC0, 0xD8)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);
     EXPECT_EQ(c.Lookup(c.Code), c.Expected);
+  }
+  // The rows alone leave 傑 without a counterpart.
+  EXPECT_EQ(RowAnswerCode(Lookup::Big5ToGbk, Code(0xB3, 0xC7)), kUnknown);
+  EXPECT_EQ(RowAnswerCode(Lookup::Big5ToGbk, Code(0xBC, 0xBE)), Code(0xB8, 0xA7));
+}
+
+// The one-way answers give codes that the rows hold only without a counterpart an answer, and
+// change nothing else: every other answer of every lookup is the one the rows alone give.
+TEST_F(CharTableTest, OneWayAnswersChangeNoAnswerTheRowsGive) {
+  const auto rowsOnly = CharTable::FromBytes({kEmbeddedCharTable, kEmbeddedCharTableSize});
+  ASSERT_NE(rowsOnly, nullptr);
+  ASSERT_FALSE(table->OneWay().empty());
+  std::map<std::pair<Lookup, uint16_t>, uint16_t> oneWay;
+  for (const auto& one : table->OneWay()) oneWay[{one.Of, one.Code}] = one.Answer;
+  EXPECT_EQ(oneWay.size(), table->OneWay().size());
+  for (const Lookup lookup : {Lookup::Big5ToGbk, Lookup::GbkToBig5, Lookup::JisToBig5}) {
+    int wrong = 0;
+    for (int code = 0; code <= 0xFFFF; ++code) {
+      const auto c = static_cast<uint16_t>(code);
+      const uint16_t rows = rowsOnly->Answer(lookup, c);
+      const auto one = oneWay.find({lookup, c});
+      const bool right = one == oneWay.end()
+                             ? table->Answer(lookup, c) == rows
+                             : rows == kUnknown && table->Answer(lookup, c) == one->second;
+      if ((!right || table->RowAnswer(lookup, c) != rows) && ++wrong <= 5) {
+        ADD_FAILURE() << "lookup " << static_cast<int>(lookup) << ", code " << std::hex << code
+                      << ": answer " << table->Answer(lookup, c) << ", row answer "
+                      << table->RowAnswer(lookup, c) << ", the rows alone " << rows;
+      }
+    }
+    EXPECT_EQ(wrong, 0) << "lookup " << static_cast<int>(lookup);
   }
 }
 
@@ -135,8 +172,9 @@ TEST_F(CharTableTest, IndexAnswersEveryCodeAsTheRowScanDoes) {
   }
 }
 
-// A table whose GBK column holds code X in three rows (answers "??", B1, B2) and code Y in two
-// rows that both answer "??"; every other entry is "??".
+// A table whose GBK column holds code X in three rows (answers "??", B1, B2), code Y in two rows
+// that both answer "??" and code W in one row that answers "??"; every other entry is "??".
+constexpr uint16_t kX = Code(0xB0, 0xA1), kY = Code(0xB0, 0xA2), kW = Code(0xB0, 0xA4);
 std::vector<uint8_t> SmallTable() {
   std::vector<uint8_t> bytes(kCharTableBytes, 0x3F);
   bytes[0] = 'D', bytes[1] = 'O', bytes[2] = 0, bytes[3] = 0;
@@ -145,12 +183,12 @@ std::vector<uint8_t> SmallTable() {
         kCharTableHeaderBytes + std::size_t{2} * (static_cast<int>(set) * kCharTableRows + row);
     bytes[at] = code & 0xFF, bytes[at + 1] = code >> 8;
   };
-  const uint16_t x = Code(0xB0, 0xA1), y = Code(0xB0, 0xA2);
-  put(CharSet::Gbk, 0, x), put(CharSet::Big5, 0, kUnknown);
-  put(CharSet::Gbk, 1, x), put(CharSet::Big5, 1, Code(0xB1, 0x40));
-  put(CharSet::Gbk, 2, x), put(CharSet::Big5, 2, Code(0xB2, 0x40));
-  put(CharSet::Gbk, 3, y), put(CharSet::Big5, 3, kUnknown);
-  put(CharSet::Gbk, 4, y), put(CharSet::Big5, 4, kUnknown);
+  put(CharSet::Gbk, 0, kX), put(CharSet::Big5, 0, kUnknown);
+  put(CharSet::Gbk, 1, kX), put(CharSet::Big5, 1, Code(0xB1, 0x40));
+  put(CharSet::Gbk, 2, kX), put(CharSet::Big5, 2, Code(0xB2, 0x40));
+  put(CharSet::Gbk, 3, kY), put(CharSet::Big5, 3, kUnknown);
+  put(CharSet::Gbk, 4, kY), put(CharSet::Big5, 4, kUnknown);
+  put(CharSet::Gbk, 5, kW), put(CharSet::Big5, 5, kUnknown);
   return bytes;
 }
 
@@ -169,6 +207,55 @@ TEST(CharTableLookup, EarliestRealAnswerWinsElseUnknownElseZero) {
     EXPECT_EQ(table->Answer(Lookup::GbkToBig5, c.Code), c.Expected) << std::hex << c.Code;
     EXPECT_EQ(table->ScanAnswer(Lookup::GbkToBig5, c.Code), c.Expected) << std::hex << c.Code;
   }
+}
+
+TEST(CharTableLookup, OneWayAnswersAnswerOnlyCodesHeldWithoutCounterpart) {
+  constexpr uint16_t kC1 = Code(0xC1, 0x40), kC2 = Code(0xC2, 0x40);
+  static constexpr OneWayAnswer kOneWay[] = {
+      {Lookup::GbkToBig5, kY, kC1},
+      {Lookup::GbkToBig5, kW, kC2},
+  };
+  const auto table = CharTable::FromBytes(SmallTable(), kOneWay);
+  ASSERT_NE(table, nullptr);
+  struct Case {
+    const char* What;
+    Lookup Of;
+    uint16_t Code, Answer, RowAnswer;
+  };
+  const Case cases[] = {
+      {"Y, held only without counterpart, gets its one-way answer", Lookup::GbkToBig5, kY, kC1,
+       kUnknown},
+      {"so does W", Lookup::GbkToBig5, kW, kC2, kUnknown},
+      {"X keeps the answer of its rows", Lookup::GbkToBig5, kX, Code(0xB1, 0x40), Code(0xB1, 0x40)},
+      {"a code in no row stays unknown", Lookup::GbkToBig5, Code(0xB0, 0xA3), 0, 0},
+      {"the answer is no key of the other way", Lookup::Big5ToGbk, kC1, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    EXPECT_EQ(table->Answer(c.Of, c.Code), c.Answer);
+    EXPECT_EQ(table->ScanAnswer(c.Of, c.Code), c.Answer);
+    EXPECT_EQ(table->RowAnswer(c.Of, c.Code), c.RowAnswer);
+  }
+}
+
+// One-way answers that would change an answer of the rows, or that are out of order, are refused
+// with the table.
+TEST(CharTableLookup, RefusesOneWayAnswersThatDoNotFitTheRows) {
+  constexpr uint16_t kC1 = Code(0xC1, 0x40);
+  const struct {
+    const char* What;
+    std::vector<OneWayAnswer> OneWay;
+  } refused[] = {
+      {"for a code the rows answer", {{Lookup::GbkToBig5, kX, kC1}}},
+      {"for a code in no row", {{Lookup::GbkToBig5, Code(0xB0, 0xA3), kC1}}},
+      {"without a counterpart", {{Lookup::GbkToBig5, kY, kUnknown}}},
+      {"without any answer", {{Lookup::GbkToBig5, kY, 0}}},
+      {"of no lookup", {{static_cast<Lookup>(3), kY, kC1}}},
+      {"out of order", {{Lookup::GbkToBig5, kW, kC1}, {Lookup::GbkToBig5, kY, kC1}}},
+      {"twice for one code", {{Lookup::GbkToBig5, kY, kC1}, {Lookup::GbkToBig5, kY, kC1}}},
+  };
+  for (const auto& r : refused)
+    EXPECT_EQ(CharTable::FromBytes(SmallTable(), r.OneWay), nullptr) << r.What;
 }
 
 TEST(CharTableLookup, RefusesDataOfAnotherSizeOrHeader) {

@@ -1,6 +1,8 @@
 // Every GB2312 hanzi, every Big5 hanzi and every Shift-JIS kanji through the converters, judged
 // against the published code pages and variant lists (third_party/chardata): a conversion gives
-// the character itself or one of its forms, or "??" where the other set holds none of them.
+// the character itself or one of its forms, or "??" where the other set holds none of them. No
+// character of the three sets, symbols included, gets "??" where the other set holds it or one of
+// its forms (the table's one-way answers give 傑 its 杰 where its row cannot).
 //
 // A form is a standard form from OpenCC or Unihan (simplified, traditional, Japanese old form),
 // or a z-variant (the same character drawn differently) of one. Semantic variants are not
@@ -19,6 +21,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "chardata_files.h"
 #include "charset/char_table.h"
@@ -49,6 +52,9 @@ std::string Hex(uint16_t code) {
 bool IsIdeograph(char32_t c) {
   return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF);
 }
+
+// User-defined characters mean different things in each set: they have no counterpart.
+bool IsPrivateUse(char32_t c) { return c >= 0xE000 && c <= 0xF8FF; }
 
 // A compatibility ideograph (Shift-JIS FA 9C is U+FA10 塚) stands for its canonical ideograph.
 char32_t Canonical(char32_t c) {
@@ -165,35 +171,70 @@ struct Direction {
   Forms (VariantData::*FormsOf)(char32_t) const;
 };
 
+// The three lookups as the test judges them.
+Direction GbkToBig5Direction() {
+  const auto& data = Data();
+  return {"GbkToBig5", GbkToBig5, GbkToBig5Code, data.Gbk,
+          InGb2312,    data.Big5, AnyCode,       &VariantData::Traditional};
+}
+Direction Big5ToGbkDirection() {
+  const auto& data = Data();
+  return {"Big5ToGbk", Big5ToGbk, Big5ToGbkCode, data.Big5,
+          AnyCode,     data.Gbk,  InGb2312,      &VariantData::Simplified};
+}
+Direction JisToBig5Direction() {
+  const auto& data = Data();
+  return {"JisToBig5", JisToBig5, JisToBig5Code, data.Jis,
+          AnyCode,     data.Big5, AnyCode,       &VariantData::OldOrTraditional};
+}
+
+// The first form of `character` (the character itself among them) that the target set holds at
+// a code the table's column takes, as "form at code"; empty where it holds none, so that "??" is
+// the right answer.
+std::string HeldForm(const Direction& d, char32_t character) {
+  for (const char32_t form : (Data().*d.FormsOf)(character)) {
+    const auto there = d.To.CodeOf(form);
+    if (there && d.ToCodes(*there)) return EncodeUtf8(form) + " at " + Hex(*there);
+  }
+  return {};
+}
+
 struct Verdict {
-  int Judged = 0;
+  int Judged = 0;  // ideographs
   std::vector<std::string> Wrong;
   std::set<AcceptedForm> AcceptedUsed;
 };
 
 // Converts each character the source set holds at the code Windows writes for it (the table
-// leaves the second code of a doubly encoded character out) and judges the answer.
+// leaves the second code of a doubly encoded character out) and judges the answer: every answer
+// "??", and every answer of an ideograph.
 Verdict Judge(const Direction& d, const std::map<AcceptedForm, std::string>& accepted) {
   const VariantData& data = Data();
   Verdict verdict;
   for (const auto& [code, c] : d.From.Decode) {
-    if (code <= 0xFF || !IsIdeograph(c) || !d.FromCodes(code)) continue;
+    if (code <= 0xFF || IsPrivateUse(c) || !d.FromCodes(code)) continue;
     if (const auto own = d.From.Encode.find(c); own == d.From.Encode.end() || own->second != code)
       continue;
-    ++verdict.Judged;
+    const bool ideograph = IsIdeograph(c);
+    if (ideograph) ++verdict.Judged;
     const char32_t character = Canonical(c);
     const std::string text = Bytes(code);
     const std::string answer = d.Convert(text);
     const std::string what = std::string(d.Lookup) + " " + Hex(code) + " " + EncodeUtf8(c);
 
     if (answer == "??") {
-      // No counterpart: right only where the target set lacks the character itself (a
-      // compatibility ideograph counts under its own code point: Big5 C9 4A is U+FA0C, not 兀).
-      const auto own = d.To.CodeOf(c);
-      if (own && d.ToCodes(*own))
-        verdict.Wrong.push_back(what + " gives \"??\", but the target set has it at " + Hex(*own));
+      // No counterpart: right only where the target set holds neither the character nor any of
+      // its forms. A compatibility ideograph stands for its unified one (Big5 C9 4A, U+FA0C, has
+      // GBK 兀), and a semantic variant is no form (GBK 浜 has no Big5 濱).
+      if (const std::string held = HeldForm(d, character); !held.empty()) {
+        std::string wrong = what;
+        wrong += " gives \"??\", but the target set has ";
+        wrong += held;
+        verdict.Wrong.push_back(std::move(wrong));
+      }
       continue;
     }
+    if (!ideograph) continue;
     if (answer == text && d.Code(TableCode(code)) == 0) {
       // In no row. Big5 holds a few simplified and Japanese forms among its rare characters
       // (体 CA 5E, 伝 C9 B4); the table gives their rows the traditional form (體, 傳), so their
@@ -253,23 +294,17 @@ class ConverterFormsTest : public ::testing::Test {
 };
 
 TEST_F(ConverterFormsTest, GbkToBig5GivesEachGb2312HanziOrItsTraditionalForm) {
-  const auto& data = Data();
-  const auto verdict = Check({"GbkToBig5", GbkToBig5, GbkToBig5Code, data.Gbk, InGb2312, data.Big5,
-                              AnyCode, &VariantData::Traditional});
+  const auto verdict = Check(GbkToBig5Direction());
   EXPECT_EQ(verdict.Judged, 6764);  // GB2312's 6763 hanzi and 镕 E9 46
 }
 
 TEST_F(ConverterFormsTest, Big5ToGbkGivesEachBig5HanziOrItsSimplifiedForm) {
-  const auto& data = Data();
-  const auto verdict = Check({"Big5ToGbk", Big5ToGbk, Big5ToGbkCode, data.Big5, AnyCode, data.Gbk,
-                              InGb2312, &VariantData::Simplified});
+  const auto verdict = Check(Big5ToGbkDirection());
   EXPECT_GE(verdict.Judged, 13053);  // Big5's 5401 frequent and 7652 less frequent hanzi at least
 }
 
 TEST_F(ConverterFormsTest, JisToBig5GivesEachKanjiItsOldFormOrItsTraditionalForm) {
-  const auto& data = Data();
-  const auto verdict = Check({"JisToBig5", JisToBig5, JisToBig5Code, data.Jis, AnyCode, data.Big5,
-                              AnyCode, &VariantData::OldOrTraditional});
+  const auto verdict = Check(JisToBig5Direction());
   EXPECT_GE(verdict.Judged, 6355);  // the kanji of JIS X 0208 at least
 }
 
@@ -298,6 +333,30 @@ TEST(ConverterFormsJudge, FormsComeFromTheVariantListsNotFromSemanticVariants) {
   for (const auto& c : cases) {
     EXPECT_EQ((data.*c.FormsOf)(c.Character).contains(c.Form), c.IsForm) << c.What;
   }
+}
+
+// Where the judge takes "??" for a wrong answer: the target set holds the character or a form.
+TEST(ConverterFormsJudge, NoCounterpartIsWrongWhereTheTargetSetHoldsAForm) {
+  ASSERT_TRUE(Data().Complete());
+  struct Case {
+    const char* What;
+    Direction (*Of)();
+    char32_t Character;
+    const char* Held;  // "" where "??" is right
+  };
+  const Case cases[] = {
+      {"GB2312 has no 傑, but its simplified 杰", Big5ToGbkDirection, U'傑', "杰 at BD DC"},
+      {"GB2312 has no 並, but its simplified 并", Big5ToGbkDirection, U'並', "并 at B2 A2"},
+      {"GB2312 holds the unified 兀 of Big5's U+FA0C", Big5ToGbkDirection, U'兀', "兀 at D8 A3"},
+      {"GB2312 has no 扺 and no form of it", Big5ToGbkDirection, U'扺', ""},
+      {"Big5 has no 着, but its traditional 著", GbkToBig5Direction, U'着', "著 at B5 DB"},
+      {"Big5 濱 is no traditional form of the Chinese 浜", GbkToBig5Direction, U'浜', ""},
+      {"Big5 has no 浜, but its old form 濱", JisToBig5Direction, U'浜', "濱 at C0 D8"},
+      {"Big5 has no 娯, but its z-variant 娛", JisToBig5Direction, U'娯', "娛 at AE 54"},
+      {"Big5 has no 抂 and no form of it", JisToBig5Direction, U'抂', ""},
+      {"a symbol both sets hold", Big5ToGbkDirection, U'※', "※ at A1 F9"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(HeldForm(c.Of(), c.Character), c.Held) << c.What;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "charset/char_table.h"
+#include "charset/name_text.h"
 
 namespace kaldur {
 namespace {
@@ -115,6 +116,69 @@ TEST(Converters, CommonCharactersAreAnsweredByTheirOwnRow) {
       {"a saved Big5 管五 is shown as 管五", Big5ToGbk, "\xBA\xDE\xA4\xAD", "\xB9\xDC\xCE\xE5"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.Convert(c.From), c.Expected) << c.What;
+}
+
+// A character whose own row has no counterpart, while the other set holds its form, gets that
+// form in its own lookup only (the table's one-way answers); the form still converts to its own
+// counterpart the other way.
+TEST(Converters, CharactersWithoutACounterpartInTheirRowGetTheirFormOneWay) {
+  ASSERT_TRUE(LoadCharTable());
+  struct Text {
+    const char* What;
+    std::string (*Convert)(std::string_view);
+    const char* From;
+    const char* Expected;
+  };
+  const Text cases[] = {
+      {"Big5 傑 to GBK 杰", Big5ToGbk, "\xB3\xC7", "\xBD\xDC"},
+      {"Big5 並 to GBK 并", Big5ToGbk, "\xA8\xC3", "\xB2\xA2"},
+      {"Big5 係 to GBK 系", Big5ToGbk, "\xAB\x59", "\xCF\xB5"},
+      {"Big5 佈 to GBK 布", Big5ToGbk, "\xA7\x47", "\xB2\xBC"},
+      {"Big5 範 to GBK 范", Big5ToGbk, "\xBD\x64", "\xB7\xB6"},
+      {"Shift-JIS 浜 to Big5 濱", JisToBig5, "\x95\x6C", "\xC0\xD8"},
+      {"GBK 着 to Big5 著", GbkToBig5, "\xD7\xC5", "\xB5\xDB"},
+      {"a name of several: Big5 傑並 to GBK 杰并", Big5ToGbk, "\xB3\xC7\xA8\xC3",
+       "\xBD\xDC\xB2\xA2"},
+      // The other way, each form keeps its own counterpart.
+      {"GBK 杰 to Big5 杰, not 傑", GbkToBig5, "\xBD\xDC", "\xAA\x4E"},
+      {"GBK 并 to Big5 并, not 並", GbkToBig5, "\xB2\xA2", "\xA6\x7D"},
+      {"GBK 系 to Big5 系, not 係", GbkToBig5, "\xCF\xB5", "\xA8\x74"},
+      {"GBK 布 to Big5 布, not 佈", GbkToBig5, "\xB2\xBC", "\xA5\xAC"},
+      {"GBK 范 to Big5 范, not 範", GbkToBig5, "\xB7\xB6", "\xAD\x53"},
+      {"Big5 濱 to GBK 滨, not 浜", Big5ToGbk, "\xC0\xD8", "\xB1\xF5"},
+      {"Big5 著 to GBK 著, not 着", Big5ToGbk, "\xB5\xDB", "\xD6\xF8"},
+      // 浜 is a Chinese character of its own: no form of 濱 in GBK.
+      {"GBK 浜 has no Big5 counterpart", GbkToBig5, "\xE4\xBA", "??"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.Convert(c.From), c.Expected) << c.What;
+}
+
+// A stored name shows through the rows' answers only: 傑 stays 傑, since a 杰 typed back would be
+// stored as Big5 杰. A typed name takes the one-way answers too: 着 is stored as its 著.
+TEST(Converters, NamesShowTheRowsAnswersAndStoreOneWayAnswers) {
+  ASSERT_TRUE(LoadCharTable());
+  const struct {
+    const char* Stored;
+    const char* Shown;
+  } shown[] = {
+      {"\xB3\xC7\xA8\xC3", "傑並"},
+      {"\xBC\xBE\xB3\xC7", "抚傑"},
+      {"\xC0\xD8", "滨"},
+  };
+  for (const auto& c : shown) EXPECT_EQ(Big5NameToUtf8(c.Stored), c.Shown) << c.Shown;
+  const struct {
+    const char* Typed;
+    const char* Stored;
+  } typed[] = {
+      {"杰", "\xAA\x4E"},
+      {"傑", "\xB3\xC7"},
+      {"着", "\xB5\xDB"},
+  };
+  for (const auto& c : typed) {
+    const TypedName name = Utf8NameToBig5(c.Typed);
+    EXPECT_EQ(name.Fault, TypedName::Problem::None) << c.Typed;
+    EXPECT_EQ(name.Big5, c.Stored) << c.Typed;
+  }
 }
 
 TEST(Converters, CopiesEndAtTheFirstNul) {

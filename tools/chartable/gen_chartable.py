@@ -1,18 +1,24 @@
 #!/usr/bin/env python3
-"""Build the character correspondence table (resources/chartable.bin).
+"""Build the character correspondence table (resources/chartable.bin) and its
+one-way answers (src/charset/char_table_one_way.h).
 
-    gen_chartable.py OUT.bin                 write the table
-    gen_chartable.py --check FILE.bin        rebuild in memory, compare byte for byte
-    gen_chartable.py --stats                 print the row and column counts
+    gen_chartable.py OUT.bin                 write the table and its one-way answers
+    gen_chartable.py --check FILE.bin        rebuild both in memory, compare byte for byte
+    gen_chartable.py --stats                 print the row, column and one-way counts
     gen_chartable.py --changes OUT.txt       list the entries the capture rule leaves
                                              out and the conversions this changes
     gen_chartable.py --check-changes FILE    compare FILE with that list
 
+    --one-way FILE.h                         where the one-way answers are written or
+                                             checked (default: the committed header)
+
 The table relates, one Unicode character per row, a GBK code (the
 character's simplified form), a Big5 code (its traditional form) and a
 Shift-JIS code (the character itself, else its traditional form).  Rows run
-in ascending code point order from U+0080 to U+FFE5.  See README.md beside
-this file for the sources and the rules.
+in ascending code point order from U+0080 to U+FFE5.  A one-way answer gives
+a code that the rows hold only without a counterpart the counterpart of its
+character, in one lookup only.  See README.md beside this file for the
+sources and the rules.
 
 Only the Python standard library is used; the input files live in
 third_party/chardata/ and are read as they were published, the code page
@@ -35,6 +41,8 @@ UCD = unicodedata.ucd_3_2_0
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 DATA = os.path.join(ROOT, "third_party", "chardata")
+
+ONE_WAY_HEADER = os.path.join(ROOT, "src", "charset", "char_table_one_way.h")
 
 HEADER = b"DO\x00\x00"
 ROW_COUNT = 20292
@@ -195,26 +203,53 @@ def _unique(seq):
 class Variants:
     def __init__(self):
         unihan = read_unihan(data_path("unihan", "Unihan_Variants.txt"),
-                             ("kSimplifiedVariant", "kTraditionalVariant"))
+                             ("kSimplifiedVariant", "kTraditionalVariant", "kZVariant"))
         self.k_simp = unihan["kSimplifiedVariant"]
         self.k_trad = unihan["kTraditionalVariant"]
+        # The same character drawn differently; used only by the one-way answers.
+        self.k_z = unihan["kZVariant"]
         self.s2t = read_opencc(data_path("opencc", "STCharacters.txt"))
         self.t2s = read_opencc(data_path("opencc", "TSCharacters.txt"))
         # Japanese new form (shinjitai) -> old form (kyujitai).
         self.jp_old = read_opencc(data_path("opencc", "JPShinjitaiCharacters.txt"))
         # Old form -> Japanese new form.
         self.jp_new = read_opencc(data_path("opencc", "JPVariants-opencc-1.1.3.txt"))
+        # Japanese new form -> old form, read backwards from the list above.
+        self.jp_old_listed_new = {}
+        for old, news in sorted(self.jp_new.items()):
+            for new in news:
+                self.jp_old_listed_new.setdefault(new, []).append(old)
 
     def _simplified_of(self, cp):
         return list(self.t2s.get(cp, ())) + [
             v for v in self.k_simp.get(cp, ()) if v != cp]
 
-    def traditional(self, cp):
-        """Traditional forms of cp, preferred first (cp itself not included)."""
+    def chinese_traditional(self, cp):
+        """Chinese traditional forms of cp, preferred first (cp not included)."""
         out = list(self.s2t.get(cp, ()))
         out += [v for v in self.k_trad.get(cp, ()) if v != cp]
-        out += self.jp_old.get(cp, ())
         return [v for v in _unique(out) if v != cp]
+
+    def traditional(self, cp):
+        """Traditional forms of cp, a Japanese new form's old form among them,
+        preferred first (cp itself not included)."""
+        out = self.chinese_traditional(cp) + list(self.jp_old.get(cp, ()))
+        return [v for v in _unique(out) if v != cp]
+
+    def old_or_traditional(self, cp):
+        """The forms a Japanese character has in traditional Chinese: its old
+        forms (from both Japanese lists), then the Chinese traditional forms
+        of cp and of each old form (cp itself not included)."""
+        olds = list(self.jp_old.get(cp, ())) + self.jp_old_listed_new.get(cp, [])
+        out = olds + self.chinese_traditional(cp)
+        for old in olds:
+            out += self.chinese_traditional(old)
+        return [v for v in _unique(out) if v != cp]
+
+    def z_variants(self, cps):
+        """Z-variants of each of cps, in that order (cps themselves not included)."""
+        out = [v for cp in cps for v in self.k_z.get(cp, ())]
+        return [v for v in _unique(out) if v not in cps]
 
     def simplified(self, cp):
         """Simplified forms of cp, preferred first (cp itself not included).
@@ -433,12 +468,106 @@ def answers(rows, searched, answer):
     return out
 
 
+# --------------------------------------------------------------------------
+# One-way answers
+#
+# The capture rule leaves an entry out of both lookups that use it: without
+# the GBK entry 杰 on the row of 傑, GBK 杰 converts to its own Big5 杰 again,
+# but Big5 傑 has no answer left, as GB2312 has no 傑.  A one-way answer gives
+# such a code the counterpart of its character in its own lookup only: it
+# answers a code that the rows hold only without a counterpart, so it neither
+# replaces a row's answer nor adds one to the other lookups.
+
+
+def canonical(cp):
+    """The character cp is canonically equivalent to (a compatibility
+    ideograph's unified ideograph: Big5 C9 4A U+FA0C is 兀 U+5140), else cp."""
+    form = UCD.normalize("NFC", chr(cp))
+    return ord(form) if len(form) == 1 else cp
+
+
+class OneWayAnswers:
+    """The counterpart of a character in one lookup, found the way the
+    columns find theirs, with the forms that suit the lookup's direction."""
+
+    def __init__(self, builder):
+        self.cs = builder.cs
+        self.var = builder.var
+
+    def forms(self, name, cp):
+        """The forms of cp in the lookup's answer set, preferred first: the
+        standard forms for the direction, then the z-variants of cp and of
+        each of them (cp itself not included)."""
+        var = self.var
+        if name == "Big5ToGbk":
+            standard = var.simplified(cp)
+        elif name == "GbkToBig5":
+            # A Chinese character's traditional forms only: the GBK 浜 of
+            # Shanghai's creeks is no Japanese new form of 濱.
+            standard = var.chinese_traditional(cp)
+        else:
+            standard = var.old_or_traditional(cp)
+        return _unique(standard + var.z_variants([cp] + standard))
+
+    def answer(self, name, cp):
+        """The answer column's code for the character cp, or None.
+
+        As in the columns, the character's own code (best fit included)
+        comes first, except that a Big5 code among the less frequently used
+        characters yields to a traditional form; a form counts only with its
+        own code, never with a best fit to something else.
+        """
+        if is_pua(cp):
+            # User-defined characters mean different things in each set.
+            return None
+        cs = self.cs
+        column = GBK if name == "Big5ToGbk" else BIG5
+        code_of = cs.gbk if column == GBK else cs.big5
+        own = code_of(cp)
+        if own is not None and not (column == BIG5 and big5_level2(own)):
+            return own
+        for form in self.forms(name, cp):
+            code = code_of(form)
+            if code is not None and cs.character(column, code) == form:
+                return code
+        return own
+
+    def for_rows(self, rows):
+        """[(lookup name, code, answer)] for every code that the rows hold
+        only without a counterpart and whose character has one, in lookup
+        order and then by code."""
+        out = []
+        for name, searched, answer in LOOKUPS:
+            for code, found in sorted(answers(rows, searched, answer).items()):
+                if found is not None:
+                    continue
+                cp = self.cs.character(searched, code)
+                if cp is None:
+                    continue
+                code_there = self.answer(name, canonical(cp))
+                if code_there is not None:
+                    out.append((name, code, code_there))
+        return out
+
+
+def converter_answers(rows, one_way, name, searched, answer):
+    """{code: answer} as the converters give it: the rows, then the one-way
+    answers of the lookup."""
+    out = answers(rows, searched, answer)
+    for lookup, code, code_there in one_way:
+        if lookup == name and code in out and out[code] is None:
+            out[code] = code_there
+    return out
+
+
 def changes_report(builder):
     """The entries the capture rule leaves out and the conversions whose answer
     changes, as text."""
     cs = builder.cs
     before = builder.candidate_rows()
     after, left_out = leave_out_capturing_entries(before, cs)
+    one_way = OneWayAnswers(builder)
+    one_way_before, one_way_after = one_way.for_rows(before), one_way.for_rows(after)
 
     def show(column, code):
         if code is None:
@@ -448,8 +577,14 @@ def changes_report(builder):
         return "%s %s" % (text, chr(cp)) if cp is not None and cp > 0x7F else text
 
     changed = []
+    given_back = {name: 0 for name, _, _ in LOOKUPS}
     for name, searched, answer in LOOKUPS:
-        was, now = answers(before, searched, answer), answers(after, searched, answer)
+        rows_was, rows_now = answers(before, searched, answer), answers(after, searched, answer)
+        was = converter_answers(before, one_way_before, name, searched, answer)
+        now = converter_answers(after, one_way_after, name, searched, answer)
+        given_back[name] = sum(
+            1 for code, found in rows_now.items()
+            if found is None and rows_was.get(code) is not None and now[code] == was[code])
         for code in sorted(set(was) | set(now)):
             if was.get(code, 0) == now.get(code, 0):
                 continue
@@ -463,12 +598,17 @@ def changes_report(builder):
     lines = [
         "# The capture rule of the character table (tools/chartable/README.md, \"Rules\"):",
         "# the entries it leaves out and every conversion whose answer changes with them.",
+        "# A conversion's answer is the converters' answer on both sides: the rows', else",
+        "# the one-way answer (src/charset/char_table_one_way.h).",
         "# Written by: python3 tools/chartable/gen_chartable.py --changes FILE",
         "# Codes are bytes in text order, each followed by the character it stands for;",
         "# \"??\" is no counterpart.",
         "#",
         "# Entries left out: %d (%s)" % (len(left_out), ", ".join(
             "%s %d" % (COLUMN_NAMES[c], n) for c, n in per_column.items())),
+        "# Answers the left-out entries gave that one-way answers give back: %d (%s)" % (
+            sum(given_back.values()),
+            ", ".join("%s %d" % (name, n) for name, n in given_back.items())),
         "# Conversions changed: %d (%s), %d of them to \"??\"" % (
             len(changed), ", ".join("%s %d" % (name, n) for name, n in per_lookup.items()),
             sum(1 for line in changed if line.endswith("->  ??"))),
@@ -513,6 +653,44 @@ def encode(rows):
     return bytes(out)
 
 
+def one_way_header(builder, one_way):
+    """The C++ header that carries the one-way answers into the programs."""
+    cs = builder.cs
+    columns = {name: (searched, answer) for name, searched, answer in LOOKUPS}
+
+    def show(column, code):
+        text = "%02X %02X" % (code >> 8, code & 0xFF) if code > 0xFF else "%02X" % code
+        cp = cs.character(column, code)
+        return "%s %s" % (text, chr(cp)) if cp is not None and cp > 0x7F else text
+
+    lines = [
+        "// Generated by tools/chartable/gen_chartable.py from third_party/chardata; do not edit.",
+        "//",
+        "// The character table's one-way answers (tools/chartable/README.md, \"One-way answers\").",
+        "// Each gives a code that the table's rows hold only without a counterpart the counterpart",
+        "// of its character, in that lookup only: Big5 傑 converts to GBK 杰, and GBK 杰 still to",
+        "// Big5 杰. Codes have their first byte low, as in the table (the comments show the bytes",
+        "// in text order); sorted by lookup, then by code.",
+        "#pragma once",
+        "",
+        "#include \"charset/char_table.h\"",
+        "",
+        "namespace kaldur {",
+        "",
+        "inline constexpr OneWayAnswer kCharTableOneWayAnswers[] = {",
+    ]
+    for name, _, _ in LOOKUPS:
+        mine = sorted((entry(code), entry(there), code, there)
+                      for lookup, code, there in one_way if lookup == name)
+        searched, answer = columns[name]
+        lines.append("    // %s: %d" % (name, len(mine)))
+        for table_code, table_there, code, there in mine:
+            lines.append("    {Lookup::%s, 0x%04X, 0x%04X},  // %s -> %s" % (
+                name, table_code, table_there, show(searched, code), show(answer, there)))
+    lines += ["};", "", "}  // namespace kaldur", ""]
+    return "\n".join(lines).encode("utf-8")
+
+
 def stats(rows):
     def has(r, c):
         return r[c] is not None
@@ -537,6 +715,9 @@ def main(argv=None):
                          "conversions this changes")
     ap.add_argument("--check-changes", metavar="FILE",
                     help="compare FILE with that list")
+    ap.add_argument("--one-way", metavar="FILE", default=ONE_WAY_HEADER,
+                    help="the header of one-way answers that OUT.bin and --check write "
+                         "and compare along with the table (default: %(default)s)")
     args = ap.parse_args(argv)
     if not (args.out or args.check or args.stats or args.changes or args.check_changes):
         ap.error("give OUT.bin, --check FILE, --stats, --changes OUT or --check-changes FILE")
@@ -559,28 +740,43 @@ def main(argv=None):
         return 0
 
     rows = builder.rows()
+    one_way = OneWayAnswers(builder).for_rows(rows)
     if args.stats:
         for k, v in stats(rows).items():
-            print("%-15s %d" % (k, v))
+            print("%-17s %d" % (k, v))
+        for name, _, _ in LOOKUPS:
+            print("%-17s %d" % ("one-way " + name,
+                                sum(1 for lookup, _, _ in one_way if lookup == name)))
     if args.out is None and args.check is None:
         return 0
-    data = encode(rows)
+    products = ((encode(rows), "table"), (one_way_header(builder, one_way), "one-way answers"))
     if args.out:
-        with open(args.out, "wb") as f:
-            f.write(data)
+        for (data, _), path in zip(products, (args.out, args.one_way)):
+            with open(path, "wb") as f:
+                f.write(data)
     if args.check:
-        with open(args.check, "rb") as f:
-            have = f.read()
-        if have != data:
+        failed = False
+        for (data, what), path in zip(products, (args.check, args.one_way)):
+            try:
+                with open(path, "rb") as f:
+                    have = f.read()
+            except OSError as error:
+                print("%s: %s" % (path, error.strerror), file=sys.stderr)
+                failed = True
+                continue
+            if have == data:
+                print("%s matches the generated %s" % (path, what))
+                continue
+            failed = True
             if len(have) != len(data):
                 print("%s: %d bytes, the generator makes %d"
-                      % (args.check, len(have), len(data)), file=sys.stderr)
+                      % (path, len(have), len(data)), file=sys.stderr)
             else:
                 first = next(i for i in range(len(data)) if have[i] != data[i])
-                print("%s differs from the generated table, first at byte %d"
-                      % (args.check, first), file=sys.stderr)
+                print("%s differs from the generated %s, first at byte %d"
+                      % (path, what, first), file=sys.stderr)
+        if failed:
             return 1
-        print("%s matches the generated table" % args.check)
     return 0
 
 
