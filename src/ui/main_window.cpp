@@ -114,6 +114,11 @@ void TForm_Main::PlugSharedLists() {
   pipeline_.BuildLocationList = [this] {
     lists_.SetFieldArmies(kit::FieldArmyLeadersOf(game_), lists_.Texts().PlainNames);
   };
+  // The armies page's city list shows the corps too; it keeps its order and selection.
+  connect(&lists_, &kit::SharedListModels::CorpsRowsChanged, this, [this] {
+    lists_.ArmyCities().Refresh(
+        kit::ArmyCityRows(game_, lists_.Texts().CorpsRows, lists_.Texts().PlainNames));
+  });
 }
 
 int TForm_Main::TabIndex(kit::PageId page) const {

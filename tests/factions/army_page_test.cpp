@@ -109,6 +109,7 @@ TEST(UnitRows, ListACitysSlotsOrAFieldArmysUnitsAndTheFreeOne) {
     void (*Setup)(GameState&);
     std::optional<std::vector<int>> Units;  // none: the list stays as it is
     int UnitAfter;
+    FileKind Kind = FileKind::Save;
   } cases[] = {
       {"city 3: slots 60 to 79 whatever their owner", 3, kNoFieldArmy, 1004, nullptr, Range(60, 79),
        60},
@@ -129,6 +130,21 @@ TEST(UnitRows, ListACitysSlotsOrAFieldArmysUnitsAndTheFreeOne) {
        std::vector<int>{}, kNoUnit},
       {"a city unit current while a field army is: the list stays", 3, 7, 65, nullptr, std::nullopt,
        65},
+      {"a save offers unit 1050 once 1000 to 1049 serve", kCityCount, 12, kNoUnit,
+       [](GameState& s) {
+         for (int u = kFirstFieldUnit; u < 1050; ++u) s.Unit.Owner[u] = 9;
+       },
+       std::vector<int>{1050}, kNoUnit},
+      {"a scenario holds no unit past 1049: no 新建 row", kCityCount, 12, kNoUnit,
+       [](GameState& s) {
+         for (int u = kFirstFieldUnit; u < 1050; ++u) s.Unit.Owner[u] = 9;
+       },
+       std::vector<int>{}, kNoUnit, FileKind::Scenario},
+      {"a scenario offers its last unit 1049", kCityCount, 12, kNoUnit,
+       [](GameState& s) {
+         for (int u = kFirstFieldUnit; u < 1049; ++u) s.Unit.Owner[u] = 9;
+       },
+       std::vector<int>{1049}, kNoUnit, FileKind::Scenario},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);
@@ -141,6 +157,7 @@ TEST(UnitRows, ListACitysSlotsOrAFieldArmysUnitsAndTheFreeOne) {
     w.Editor.CurrentArmyCity = c.City;
     w.Editor.CurrentFieldArmy = c.FieldArmy;
     w.Editor.CurrentUnit = c.UnitBefore;
+    w.Editor.Kind = c.Kind;
 
     const auto rows = UnitRows(w.State, w.Editor);
 
@@ -180,7 +197,7 @@ TEST(UnitRows, CellsShowTypesNumbersAndTheFreeUnit) {
   EXPECT_EQ((*army)[1].Cells, (std::vector<std::string>{"1002", "--", "40", "0", "0"}));
   EXPECT_EQ((*army)[3].Cells, (std::vector<std::string>{"1000", "新建", "0", "0", "0"}));
   for (int row = 0; row < 4; ++row) EXPECT_EQ(IsNewUnitRow((*army)[row]), row == 3) << row;
-  EXPECT_EQ(LowestFreeUnit(w.State), 1000);
+  EXPECT_EQ(LowestFreeUnit(w.State, FileKind::Save), 1000);
 }
 
 // Field army 3 (money 1, food 2, no corps) is added; person 12's row names person 7, so it is

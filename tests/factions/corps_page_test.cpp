@@ -206,6 +206,35 @@ TEST(LoadCorpsForm, ShowsTheCorpsOrNothingOnTheNewRow) {
   }
 }
 
+// A corps whose force byte names a slot without a force (or a number past the slots) shows it as
+// the entry after the force rows, and a confirm keeps it unless another force is chosen.
+TEST(CorpsForm, AForceNotInUseIsKeptUnlessChanged) {
+  const struct {
+    const char* What;
+    uint8_t Stored;                // corps 1's force
+    std::optional<int> Chosen;     // none: the entry shown
+    uint8_t After;
+  } cases[] = {
+      {"a free force slot kept", 4, {}, 4},
+      {"force 70 kept", 70, {}, 70},
+      {"a free force slot given to the first force", 4, 0, 2},
+      {"force 70 given to the third force", 70, 2, 9},
+  };
+  constexpr int kOwnEntry = 3;  // after the three force rows
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    FactionWorld world;
+    PlaceCorps(world);
+    world.State.Corps.Force[1] = c.Stored;
+    CorpsForm form = LoadCorpsForm(world.State, 0);
+    EXPECT_EQ(form.Force, kOwnEntry);
+    if (c.Chosen) form.Force = c.Chosen;
+    const auto outcome = ConfirmCorpsPage(world.State, form, 0);
+    EXPECT_TRUE(outcome.Messages.empty());
+    EXPECT_EQ(world.State.Corps.Force[1], c.After);
+  }
+}
+
 std::vector<std::string> Texts(std::span<const char* const> entries) {
   return {entries.begin(), entries.end()};
 }

@@ -62,19 +62,19 @@ TEST(RegionRows, ShowNamesFortsOwnersAndDefences) {
   }
 }
 
-TEST(RegionCorpsEntries, NameAnEmptySlotInAnEntryOfItsOwn) {
+TEST(RegionCorpsChoices, NameACorpsNotInUseInAnEntryOfItsOwn) {
   const std::vector<std::string> listed{"无", "C3", "C7"};
   const struct {
     uint8_t Stored;
     std::optional<std::string> Slot;  // the number the extra entry names
   } cases[] = {
-      {kNoSlot, {}}, {50, {}}, {3, {}}, {7, {}}, {5, "5"}, {0, "0"}, {49, "49"},
+      {kNoSlot, {}}, {50, "50"}, {254, "254"}, {3, {}}, {7, {}}, {5, "5"}, {0, "0"}, {49, "49"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(int{c.Stored});
     RegionWorld w;
     w.State.Region.Corps[9] = c.Stored;
-    const auto entries = RegionCorpsEntries(w.State, w.Corps, 9);
+    const auto entries = RegionCorpsChoices(w.State, w.Corps, 9).Entries;
     if (!c.Slot) {
       EXPECT_EQ(entries, listed);
       continue;
@@ -107,7 +107,8 @@ TEST(RegionForm, DropDownsShowAndStoreTheNoneEntries) {
       {"城塞 made none", 2, kNoSlot, 3, 0, 0, {}, kNoSlot, kNoSlot},
       {"facility 7 made 城塞", 7, kNoSlot, 0, 0, 3, {}, 2, kNoSlot},
       {"no corps stays 255", kNoSlot, kNoSlot, 0, 0, {}, {}, kNoSlot, kNoSlot},
-      {"corps 50 is none and written as 255", kNoSlot, 50, 0, 0, {}, {}, kNoSlot, kNoSlot},
+      {"corps 50 kept", kNoSlot, 50, 0, kEmptySlotEntry, {}, {}, kNoSlot, 50},
+      {"corps 200 made none", kNoSlot, 200, 0, kEmptySlotEntry, {}, 0, kNoSlot, kNoSlot},
       {"the first corps entry is slot 3", kNoSlot, kNoSlot, 0, 0, {}, 1, kNoSlot, 3},
       {"the second corps entry is slot 7", kNoSlot, kNoSlot, 0, 0, {}, 2, kNoSlot, 7},
       {"corps 3", kNoSlot, 3, 0, 1, {}, {}, kNoSlot, 3},

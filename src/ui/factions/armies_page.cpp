@@ -211,7 +211,8 @@ void ArmiesPage::Btn_MConfirm5Click() {
         selection.UnitIsNewRow && game.Unit.Owner[*unit] >= 0 && *unit >= kFirstFieldUnit;
     units_.ReplaceRow(*unit, UnitRow(game, *unit));
     if (attached)
-      if (const int free = LowestFreeUnit(game); free >= 0) units_.AppendRow(NewUnitRow(free));
+      if (const int free = LowestFreeUnit(game, context_.Editor.Kind); free >= 0)
+        units_.AppendRow(NewUnitRow(free));
   }
   if (const auto leader = selection.FieldArmy; leader && selection.FieldArmyListed) {
     const int now = context_.Editor.CurrentFieldArmy;
@@ -237,7 +238,7 @@ void ArmiesPage::Btn_SuperArmyClick() {
   StrengthenUnit(context_.Game, unit);
   context_.MarkModified();
   for (QLineEdit* edit : unitEdits_) edit->setText(edit == unitEdits_.front() ? "10000" : "200");
-  units_.ReplaceRow(unit, UnitRow(context_.Game, unit));
+  units_.ReplaceRow(unit, UnitRow(context_.Game, unit, SlotNumbers::Shown));
   ui_->CB_ABAll->setChecked(true);
   CB_ABAllClick(true);
 }

@@ -19,13 +19,16 @@ using kit::Utf8;
 CitiesPage::CitiesPage(PageContext& context, QWidget* parent)
     : EditorPage(context, kit::PageId::Cities, parent),
       ui_(std::make_unique<Ui::CitiesPage>()),
-      model_(CityColumns(), this) {
+      model_(CityColumns(), this),
+      corps_(nullptr),
+      governor_(nullptr) {
   ui_->setupUi(this);
+  corps_ = kit::ValueBox(ui_->ComboBox_CityGroup);
+  governor_ = kit::ValueBox(ui_->ComboBox_CityMayor);
   list_ = new kit::ReportList(ui_->ListView_City, model_, context_.Editor, SortedList::City);
   edits_ = kit::Controls<QLineEdit>(this, CityEdits());
   kit::FillEntries(ui_->ComboBox_CityGui, kDirectiveEntries);
   kit::FillEntries(ui_->ComboBox_CityAim, kTargetCityEntries);
-  ui_->ComboBox_CityGroup->setModel(&context_.Lists.CorpsChoices());
 
   connect(ui_->ListView_City->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           [this](const QItemSelection& selected) {
@@ -37,6 +40,8 @@ CitiesPage::CitiesPage(PageContext& context, QWidget* parent)
   connect(ui_->Btn_AllBestCity, &QPushButton::clicked, this, &CitiesPage::Btn_AllBestCityClick);
   connect(ui_->Btn_SelMayor, &QPushButton::clicked, this, &CitiesPage::Btn_SelMayorClick);
   connect(ui_->Button3, &QPushButton::clicked, this, &CitiesPage::Button3Click);
+  connect(&context_.Lists, &kit::SharedListModels::CorpsRowsChanged, this,
+          &CitiesPage::FollowCorpsRows);
 }
 
 CitiesPage::~CitiesPage() = default;
@@ -53,7 +58,26 @@ factions::CityListSources CitiesPage::Sources() const {
 
 void CitiesPage::BuildCityLists() { list_->Rebuild(CityRows(context_.Game, Sources())); }
 
-void CitiesPage::LoadPage() { ShowForm(LoadCityForm(context_.Game, context_.Editor.CurrentCity)); }
+void CitiesPage::FollowCorpsRows() {
+  model_.Refresh(CityRows(context_.Game, Sources()));
+  const int city = context_.Editor.CurrentCity;
+  corps_.Follow(kit::CorpsChoices(context_.Game, Sources().CorpsRows, context_.Game.City.Corps[city]),
+                context_.Game.City.Corps[city]);
+}
+
+void CitiesPage::LoadPage() {
+  LoadValueBoxes();
+  ShowForm(LoadCityForm(context_.Game, context_.Editor.CurrentCity));
+}
+
+// The corps and governor boxes show what the city stores, and remember it.
+void CitiesPage::LoadValueBoxes() {
+  const int city = context_.Editor.CurrentCity;
+  const CityForm form = LoadCityForm(context_.Game, city);
+  corps_.Load(kit::CorpsChoices(context_.Game, Sources().CorpsRows, context_.Game.City.Corps[city]),
+              context_.Game.City.Corps[city]);
+  governor_.Load(form.Governor);
+}
 
 void CitiesPage::ListView_CitySelectItem() {
   const auto city = list_->SelectedRecord();
@@ -66,6 +90,7 @@ void CitiesPage::Btn_MConfirm4Click() {
   const int city = context_.Editor.CurrentCity;
   const kit::ConfirmOutcome outcome = ConfirmCityPage(context_.Game, ReadForm(), city);
   context_.MarkModified();
+  LoadValueBoxes();  // what was chosen is stored now
   // The row shows what is stored now, whatever was typed.
   model_.ReplaceRow(city, CityRow(context_.Game, Sources(), city));
   kit::ReportOutcome(this, context_.Dialogs, outcome);
@@ -89,6 +114,7 @@ void CitiesPage::Btn_SelMayorClick() {
   if (context_.Editor.Kind == FileKind::None) return;
   PickGovernors(context_.Game, context_.Editor.Kind);
   context_.MarkModified();
+  governor_.Follow(LoadCityForm(context_.Game, context_.Editor.CurrentCity).Governor);
   BuildCityLists();
   context_.Pipeline.BuildArmyCityList();
 }
@@ -99,8 +125,8 @@ void CitiesPage::Button3Click() {
 
 CityForm CitiesPage::ReadForm() const {
   CityForm form;
-  form.Corps = kit::EntryShown(ui_->ComboBox_CityGroup);
-  form.Governor = kit::EntryShown(ui_->ComboBox_CityMayor);
+  form.Corps = corps_.Entry();
+  form.Governor = governor_.Entry();
   form.Size = kit::EntryShown(ui_->ComboBox_CitySize);
   for (int i = 0; i < kCityEditCount; ++i) form.Edits[i] = Utf8(edits_[i]->text());
   form.Directive = kit::EntryShown(ui_->ComboBox_CityGui);
@@ -111,8 +137,6 @@ CityForm CitiesPage::ReadForm() const {
 void CitiesPage::ShowForm(const CityForm& form) {
   // The size box lists a stored size past the four names as an entry of its own.
   kit::FillEntries(ui_->ComboBox_CitySize, SizeEntries(context_.Game, context_.Editor.CurrentCity));
-  kit::ShowEntry(ui_->ComboBox_CityGroup, form.Corps);
-  kit::ShowEntry(ui_->ComboBox_CityMayor, form.Governor);
   kit::ShowEntry(ui_->ComboBox_CitySize, form.Size);
   for (int i = 0; i < kCityEditCount; ++i) edits_[i]->setText(Qt8(form.Edits[i]));
   kit::ShowEntry(ui_->ComboBox_CityGui, form.Directive);

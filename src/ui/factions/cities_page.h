@@ -9,6 +9,7 @@
 #include "ui/factions/logic/city_page.h"
 #include "ui/kit/editor_page.h"
 #include "ui/kit/report_list.h"
+#include "ui/kit/value_box.h"
 
 class QLineEdit;
 
@@ -29,6 +30,9 @@ class CitiesPage final : public EditorPage {
   void LoadPage() override;  // LoadCityPage; also "撤销修改"
 
   void BuildCityLists();
+  // After the corps rows changed: the corps cells and the corps box follow them; the list keeps
+  // its order and what the user typed stays.
+  void FollowCorpsRows();
   void ListView_CitySelectItem();
   void Btn_MConfirm4Click();
   void Button_BestCityClick();
@@ -39,12 +43,15 @@ class CitiesPage final : public EditorPage {
  private:
   factions::CityListSources Sources() const;
   factions::CityForm ReadForm() const;
-  void ShowForm(const factions::CityForm& form);
+  void ShowForm(const factions::CityForm& form);  // all but the corps and governor boxes
+  void LoadValueBoxes();
 
   std::unique_ptr<Ui::CitiesPage> ui_;
   kit::ReportTableModel model_;
   kit::ReportList* list_;
   std::vector<QLineEdit*> edits_;  // in the order of CityEdits()
+  kit::ValueBox corps_;
+  kit::ValueBox governor_;
 };
 
 }  // namespace kaldur

@@ -1,5 +1,7 @@
 #include "ui/factions/forces_page.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -12,7 +14,9 @@
 #include "ui/core/force_colors.h"
 #include "ui/factions/logic/faction_entries.h"
 #include "ui/factions/logic/faction_ops.h"
+#include "model/queries.h"
 #include "ui/kit/controls.h"
+#include "ui/kit/logic/choice_list.h"
 #include "ui_page_forces.h"
 
 namespace kaldur {
@@ -118,13 +122,18 @@ void ForcesPage::ResetForceColorBox() {
 
 // ---- Forces ----
 
+// The force rows in every list that shows them. The exchange boxes start with no force chosen;
+// the force and corps boxes are filled when their records are loaded.
 void ForcesPage::BuildForceLists() {
   forceRows_ = ForceRows(context_.Game, context_.Lists.Texts().PlainNames);
   std::vector<std::string> listRows = forceRows_;
   listRows.emplace_back(kNewRow);
   Fill(ui_->ListBox_Force, listRows);
-  for (QComboBox* box : {ui_->ComboBox_Force1, ui_->ComboBox_Force2, ui_->ComboBox_GroupForce})
+  SelectRow(ui_->ListBox_Force, context_.Editor.CurrentForceRow);
+  for (QComboBox* box : {ui_->ComboBox_Force1, ui_->ComboBox_Force2}) {
     kit::FillEntries(box, forceRows_);
+    box->setCurrentIndex(-1);
+  }
   kit::FillEntries(ui_->ComboBox_ForceHost, forceRows_, kit::kNoneEntry);
 }
 
@@ -133,9 +142,15 @@ void ForcesPage::LoadForcePage() {
   ShowRelationRows();
 }
 
+// The relation list, its current row selected, and that relation in the edit and check box: the
+// boxes never show another pair of forces than the one "修改" stores into.
 void ForcesPage::ShowRelationRows() {
-  Fill(ui_->ListBox_ForceRelation,
-       RelationRows(context_.Game, forceRows_, context_.Editor.CurrentForceRow));
+  const EditorState& editor = context_.Editor;
+  Fill(ui_->ListBox_ForceRelation, RelationRows(context_.Game, forceRows_, editor.CurrentForceRow));
+  SelectRow(ui_->ListBox_ForceRelation, editor.CurrentRelationRow);
+  const auto shown = ShowRelation(context_.Game, editor.CurrentForceRow, editor.CurrentRelationRow);
+  ui_->Edit_ForceRelation->setText(shown ? Qt8(shown->Value) : QString());
+  ui_->CB_Ally->setChecked(shown && shown->Allied);
 }
 
 void ForcesPage::ListBox_ForceClick() {
@@ -189,24 +204,48 @@ void ForcesPage::Button1Click() {
   if (outcome.Stopped()) return;
   context_.MarkModified();
   RebuildListsAfterChange();
-  LoadForcePage();
+  LoadBothHalves();
 }
 
 void ForcesPage::Btn_MConfirm6Click() {
+  const ForceForm form = ReadForceForm();
   const kit::ConfirmOutcome outcome =
-      ConfirmForcePage(context_.Game, ReadForceForm(), context_.Editor.CurrentForceRow);
+      ConfirmForcePage(context_.Game, form, context_.Editor.CurrentForceRow);
   kit::ReportOutcome(this, context_.Dialogs, outcome);
   const bool refused = outcome.StoppedAt && outcome.StoppedAt->empty();
   if (refused) return;
   context_.MarkModified();
+  if (outcome.Stopped()) {
+    // Stopped at a money or food box: the page stays on the force, which may have moved to its
+    // new colour, and keeps what the user typed there so that it can be corrected.
+    const int slot = form.Colour.value_or(0) - 1;
+    if (slot >= 0 && slot < kForceCount && ForceExists(context_.Game, slot))
+      context_.Editor.CurrentForceRow = ForceRowOf(context_.Game, slot);
+  }
   RebuildListsAfterChange();
-  // A stop at a box keeps what the user typed there; otherwise the page shows the force again.
-  if (!outcome.Stopped()) LoadForcePage();
+  LoadBothHalves();
+  if (outcome.Stopped()) {
+    ui_->Edit_OutCastMoney->setText(Qt8(form.Money));
+    ui_->Edit_OutCastFood->setText(Qt8(form.Food));
+  }
 }
 
 void ForcesPage::Btn_MCancel6Click() {
   BuildForceLists();
+  LoadBothHalves();
+}
+
+// After a command of either half: both halves show their records as stored now, the corps half
+// on the corps it showed (its row may have moved).
+void ForcesPage::LoadBothHalves() {
   LoadForcePage();
+  EditorState& editor = context_.Editor;
+  const GameState& game = context_.Game;
+  if (shownCorps_ < kCorpsCount && CorpsExists(game, shownCorps_))
+    editor.CurrentCorpsRow = CorpsRowOf(game, shownCorps_);
+  editor.CurrentCorpsRow = std::clamp(editor.CurrentCorpsRow, 0, ui_->ListBox_Group->count() - 1);
+  SelectRow(ui_->ListBox_Group, editor.CurrentCorpsRow);
+  LoadCorpsPage();
 }
 
 ForceForm ForcesPage::ReadForceForm() const {
@@ -235,12 +274,12 @@ void ForcesPage::ShowForceForm(const ForceForm& form) {
   ui_->Edit_OutCastFood->setText(Qt8(form.Food));
 }
 
+// The regions, cities and the armies page's cities follow the corps rows by themselves.
 void ForcesPage::RebuildListsAfterChange() {
   BuildForceLists();
   RebuildCorpsLists();
   context_.Pipeline.BuildLocationList();
   context_.Pipeline.BuildFieldArmyList();
-  context_.Pipeline.BuildRegionList();
 }
 
 // ---- Corps ----
@@ -254,11 +293,19 @@ void ForcesPage::BuildCorpsList() {
   std::vector<std::string> rows = context_.Lists.Texts().CorpsRows;
   if (rows.size() < static_cast<std::size_t>(kCorpsCount)) rows.emplace_back(kNewRow);
   Fill(ui_->ListBox_Group, rows);
-  SelectRow(ui_->ListBox_Group, 0);
+  SelectRow(ui_->ListBox_Group, context_.Editor.CurrentCorpsRow);
 }
 
 void ForcesPage::LoadCorpsPage() {
-  const CorpsForm form = LoadCorpsForm(context_.Game, context_.Editor.CurrentCorpsRow);
+  const GameState& game = context_.Game;
+  const int row = context_.Editor.CurrentCorpsRow;
+  const CorpsForm form = LoadCorpsForm(game, row);
+  shownCorps_ = CorpsAtRow(game, row);
+  std::optional<int> force;
+  if (shownCorps_ < kCorpsCount) force = game.Corps.Force[shownCorps_];
+  // The force box lists the forces, and a force not in use as an entry of its own.
+  const kit::ChoiceList forces = kit::ForceChoices(game, forceRows_, force);
+  kit::FillEntries(ui_->ComboBox_GroupForce, forces.Entries);
   kit::ShowEntry(ui_->ComboBox_GroupForce, form.Force);
   kit::ShowEntry(ui_->ComboBox_GroupLeader, form.Leader);
   kit::ShowEntry(ui_->ComboBox_GroupGuide, form.Policy);
@@ -283,13 +330,20 @@ void ForcesPage::ListBox_GroupClick() {
 void ForcesPage::ComboBox_GroupGuideChange() { FillTargetList(); }
 
 void ForcesPage::Btn_MConfirm8Click() {
-  const kit::ConfirmOutcome outcome =
-      ConfirmCorpsPage(context_.Game, ReadCorpsForm(), SelectedRow(ui_->ListBox_Group));
+  GameState& game = context_.Game;
+  const std::optional<int> row = SelectedRow(ui_->ListBox_Group);
+  // The corps the confirm stores into: the selected one, or the slot a new corps takes.
+  const int corps = row ? CorpsAtRow(game, *row) : kCorpsCount;
+  const int confirmed = corps < kCorpsCount ? corps : FreeCorpsSlot(game);
+  const kit::ConfirmOutcome outcome = ConfirmCorpsPage(game, ReadCorpsForm(), row);
   kit::ReportOutcome(this, context_.Dialogs, outcome);
   if (outcome.Stopped()) return;
   context_.MarkModified();
-  RebuildCorpsLists();
-  context_.Pipeline.BuildRegionList();
+  // The list stays on the corps just confirmed (a deleted one's row shows the next corps).
+  if (confirmed >= 0) shownCorps_ = confirmed;
+  if (row) context_.Editor.CurrentCorpsRow = *row;
+  RebuildListsAfterChange();  // a first corps' new leader is the force's new ruler
+  LoadBothHalves();
 }
 
 void ForcesPage::Btn_MCancel8Click() {

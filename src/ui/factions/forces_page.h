@@ -64,10 +64,12 @@ class ForcesPage final : public EditorPage {
   void FillTargetList();
   // After a change of forces or corps: the lists that show them, on this page and others.
   void RebuildListsAfterChange();
+  void LoadBothHalves();
 
   std::unique_ptr<Ui::ForcesPage> ui_;
   std::vector<QIcon> swatches_;         // one per colour entry, drawn once
   std::vector<std::string> forceRows_;  // the force list's rows without "新建"
+  int shownCorps_ = kCorpsCount;        // the corps the corps half shows (none: "新建")
 };
 
 }  // namespace kaldur

@@ -15,13 +15,13 @@ using namespace items;
 using kit::Qt8;
 using kit::Utf8;
 
-namespace {}  // namespace
-
 RegionsPage::RegionsPage(PageContext& context, QWidget* parent)
     : EditorPage(context, kit::PageId::Regions, parent),
       ui_(std::make_unique<Ui::RegionsPage>()),
-      model_(RegionColumns(), this) {
+      model_(RegionColumns(), this),
+      corps_(nullptr) {
   ui_->setupUi(this);
+  corps_ = kit::ValueBox(ui_->ComboBox_FortGroup);
   list_ = new kit::ReportList(ui_->ListView_Fort, model_, context_.Editor, SortedList::Region);
   kit::FillEntries(ui_->ComboBox_FortSort, kFacilityEntries);
 
@@ -32,6 +32,8 @@ RegionsPage::RegionsPage(PageContext& context, QWidget* parent)
   connect(ui_->Btn_MConfirm7, &QPushButton::clicked, this, &RegionsPage::Btn_MConfirm7Click);
   connect(ui_->Btn_MCancel7, &QPushButton::clicked, this, &RegionsPage::LoadPage);
   connect(ui_->Btn_BestFort, &QPushButton::clicked, this, &RegionsPage::Btn_BestFortClick);
+  connect(&context_.Lists, &kit::SharedListModels::CorpsRowsChanged, this,
+          &RegionsPage::FollowCorpsRows);
 }
 
 RegionsPage::~RegionsPage() = default;
@@ -44,11 +46,25 @@ void RegionsPage::Plug(LoadPipeline& pipeline) {
 
 void RegionsPage::BuildRegionList() {
   list_->Rebuild(RegionRows(context_.Game, context_.Lists.Texts().CorpsRows));
-  LoadPage();  // the corps box follows the corps list
+}
+
+void RegionsPage::FollowCorpsRows() {
+  model_.Refresh(RegionRows(context_.Game, context_.Lists.Texts().CorpsRows));
+  corps_.Follow(CorpsChoices(), StoredCorps());
 }
 
 void RegionsPage::LoadPage() {
+  corps_.Load(CorpsChoices(), StoredCorps());
   ShowForm(LoadRegionForm(context_.Game, context_.Editor.CurrentRegion));
+}
+
+kit::ChoiceList RegionsPage::CorpsChoices() const {
+  return RegionCorpsChoices(context_.Game, context_.Lists.Texts().CorpsRows,
+                            context_.Editor.CurrentRegion);
+}
+
+int RegionsPage::StoredCorps() const {
+  return context_.Game.Region.Corps[context_.Editor.CurrentRegion];
 }
 
 void RegionsPage::ListView_FortSelectItem() {
@@ -62,6 +78,7 @@ void RegionsPage::Btn_MConfirm7Click() {
   const int region = context_.Editor.CurrentRegion;
   const kit::ConfirmOutcome outcome = ConfirmRegionPage(context_.Game, ReadForm(), region);
   context_.MarkModified();
+  corps_.Load(CorpsChoices(), StoredCorps());  // what was chosen is stored now
   model_.ReplaceRow(region, RegionRow(context_.Game, context_.Lists.Texts().CorpsRows, region));
   kit::ReportOutcome(this, context_.Dialogs, outcome);
 }
@@ -75,20 +92,14 @@ void RegionsPage::Btn_BestFortClick() {
 RegionForm RegionsPage::ReadForm() const {
   RegionForm form;
   form.Facility = kit::EntryShown(ui_->ComboBox_FortSort);
-  form.Corps = kit::EntryShown(ui_->ComboBox_FortGroup);
+  form.Corps = corps_.Entry();
   form.Defence = Utf8(ui_->Edit_FortDef->text());
   form.MaxDefence = Utf8(ui_->Edit_FortMaxDef->text());
   return form;
 }
 
 void RegionsPage::ShowForm(const RegionForm& form) {
-  // The corps box is the shared corps list, with an entry of its own for a reference to a corps
-  // slot not in use.
-  QComboBox* corps = ui_->ComboBox_FortGroup;
-  kit::FillEntries(corps, RegionCorpsEntries(context_.Game, context_.Lists.Texts().CorpsRows,
-                                             context_.Editor.CurrentRegion));
   kit::ShowEntry(ui_->ComboBox_FortSort, form.Facility);
-  kit::ShowEntry(corps, form.Corps);
   ui_->Edit_FortDef->setText(Qt8(form.Defence));
   ui_->Edit_FortMaxDef->setText(Qt8(form.MaxDefence));
 }

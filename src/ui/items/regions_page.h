@@ -7,6 +7,7 @@
 #include "ui/items/logic/region_page.h"
 #include "ui/kit/editor_page.h"
 #include "ui/kit/report_list.h"
+#include "ui/kit/value_box.h"
 
 namespace Ui {
 class RegionsPage;
@@ -24,19 +25,24 @@ class RegionsPage final : public EditorPage {
   void Plug(LoadPipeline& pipeline) override;
   void LoadPage() override;  // "撤销修改"
 
-  // Also after corps changed on the forces page: the cells and the corps box follow them.
   void BuildRegionList();
+  // After the corps rows changed: the corps cells and the corps box follow them; the list keeps
+  // its order and what the user typed stays.
+  void FollowCorpsRows();
   void ListView_FortSelectItem();
   void Btn_MConfirm7Click();
   void Btn_BestFortClick();
 
  private:
   items::RegionForm ReadForm() const;
-  void ShowForm(const items::RegionForm& form);
+  void ShowForm(const items::RegionForm& form);  // all but the corps box
+  kit::ChoiceList CorpsChoices() const;
+  int StoredCorps() const;
 
   std::unique_ptr<Ui::RegionsPage> ui_;
   kit::ReportTableModel model_;
   kit::ReportList* list_;
+  kit::ValueBox corps_;
 };
 
 }  // namespace kaldur

@@ -15,6 +15,19 @@ void ReportTableModel::Rebuild(std::vector<ReportRow> rows) {
   endResetModel();
 }
 
+void ReportTableModel::Refresh(std::vector<ReportRow> rows) {
+  std::vector<int> at;  // where each new row goes in rows_
+  at.reserve(rows.size());
+  for (const ReportRow& row : rows) {
+    const int shown = RowOf(row.Record);
+    if (shown < 0 || rows.size() != rows_.size()) return Rebuild(std::move(rows));
+    at.push_back(order_[shown]);
+  }
+  for (std::size_t i = 0; i < rows.size(); ++i) rows_[at[i]] = std::move(rows[i]);
+  if (!rows_.empty())
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
+}
+
 void ReportTableModel::Sort(SortKey key) {
   emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
   std::vector<int> newOrder = SortedRowOrder(columns_, rows_, key);

@@ -17,6 +17,8 @@ class ReportTableModel final : public QAbstractTableModel {
 
   // New rows, in record order.
   void Rebuild(std::vector<ReportRow> rows);
+  // New cells for the same records: the rows stay where they stand (and selected).
+  void Refresh(std::vector<ReportRow> rows);
   // Puts the rows in the order of the sort column and direction.
   void Sort(SortKey key);
   // Replaces the row of `record` where it stands (the new row may be another record's); false

@@ -21,6 +21,7 @@ QStringList ToQt(std::span<const std::string> texts, const char* first = nullptr
 void SharedListModels::SetCorpsRows(std::vector<std::string> rows) {
   texts_.CorpsRows = std::move(rows);
   corpsChoices_.setStringList(ToQt(texts_.CorpsRows, kNoneEntry));
+  emit CorpsRowsChanged();
 }
 
 void SharedListModels::SetFieldArmies(std::vector<int> leaders,

@@ -1,8 +1,10 @@
 #pragma once
 // The one owner of the lists several pages show: the corps rows with the corps choosers'
 // entries, and the field armies with the location entries. A pipeline step sets each list;
-// pages read the texts or show the models in their drop-downs.
+// pages read the texts or show the models in their drop-downs, and hear when the corps rows
+// change.
 
+#include <QObject>
 #include <QStringListModel>
 #include <span>
 #include <string>
@@ -16,7 +18,9 @@
 
 namespace kaldur::kit {
 
-class SharedListModels {
+class SharedListModels final : public QObject {
+  Q_OBJECT
+
  public:
   const SharedListTexts& Texts() const { return texts_; }
   // "无", then the corps rows: the entries of every corps chooser.
@@ -30,6 +34,10 @@ class SharedListModels {
   void SetPlainNames(std::vector<std::string> names) { texts_.PlainNames = std::move(names); }
   void SetCorpsRows(std::vector<std::string> rows);
   void SetFieldArmies(std::vector<int> leaders, std::span<const std::string> plainNames);
+
+ signals:
+  // The corps rows were rebuilt: pages that show a corps refresh their cells and boxes.
+  void CorpsRowsChanged();
 
  private:
   SharedListTexts texts_;

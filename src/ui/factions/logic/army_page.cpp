@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/fields.h"
+#include "model/file_layout.h"
 #include "model/queries.h"
 #include "ui/kit/logic/bindings.h"
 #include "ui/kit/logic/fixed_lists.h"
@@ -141,8 +142,9 @@ kit::ReportRow FieldArmyRow(const GameState& state, std::span<const std::string>
   kit::SetNumber(row, kArmyNumber, leader);
   row.Cells[kArmyLeader] = kit::PersonText(plainNames, leader);
   row.Cells[kArmyCorps] = kit::CorpsText(state, corpsRows, state.Person.Corps[leader]);
-  kit::SetNumber(row, kArmyGold, army.Gold[leader]);
-  kit::SetNumber(row, kArmyFood, army.Food[leader]);
+  // 32-bit money and food read as signed numbers, as their boxes show them.
+  kit::SetNumber(row, kArmyGold, static_cast<int32_t>(army.Gold[leader]));
+  kit::SetNumber(row, kArmyFood, static_cast<int32_t>(army.Food[leader]));
   kit::SetNumber(row, kArmyX, army.X[leader]);
   kit::SetNumber(row, kArmyY, army.Y[leader]);
   return row;
@@ -157,13 +159,14 @@ std::vector<kit::ReportRow> FieldArmyRows(const GameState& state,
   return rows;
 }
 
-kit::ReportRow UnitRow(const GameState& state, int u) {
+kit::ReportRow UnitRow(const GameState& state, int u, SlotNumbers numbers) {
   kit::ReportRow row = kit::EmptyRow(UnitColumns(), u);
   const UnitTable& unit = state.Unit;
   kit::SetNumber(row, kUnitNumber, u);
   row.Cells[kUnitType] = TypeText(unit.TroopType[u]);
   // A city slot without a type shows nothing in it; a field unit shows its stored numbers.
-  const bool emptySlot = u < kFirstFieldUnit && unit.TroopType[u] == kNoType;
+  const bool emptySlot = numbers == SlotNumbers::Hidden && u < kFirstFieldUnit &&
+                         unit.TroopType[u] == kNoType;
   kit::SetNumber(row, kUnitSoldiers, emptySlot ? 0 : unit.Soldiers[u]);
   kit::SetNumber(row, kUnitExperience, emptySlot ? 0 : unit.Experience[u]);
   kit::SetNumber(row, kUnitMorale, emptySlot ? 0 : unit.Morale[u]);
@@ -181,8 +184,10 @@ kit::ReportRow NewUnitRow(int u) {
 
 bool IsNewUnitRow(const kit::ReportRow& row) { return row.Cells[kUnitType] == "新建"; }
 
-int LowestFreeUnit(const GameState& state) {
-  for (int u = kFirstFieldUnit; u < kUnitCount; ++u)
+int LowestFreeUnit(const GameState& state, FileKind kind) {
+  // A scenario holds the field units up to 1049 only: a unit past them would not be saved.
+  const int end = kind == FileKind::Scenario ? kScenarioUnitCount : kUnitCount;
+  for (int u = kFirstFieldUnit; u < end; ++u)
     if (state.Unit.Owner[u] == kFreeUnit) return u;
   return -1;
 }
@@ -203,7 +208,8 @@ std::optional<std::vector<kit::ReportRow>> UnitRows(const GameState& state, Edit
     rows.push_back(UnitRow(state, u));
     editor.CurrentUnit = u;
   }
-  if (const int free = LowestFreeUnit(state); free >= 0) rows.push_back(NewUnitRow(free));
+  if (const int free = LowestFreeUnit(state, editor.Kind); free >= 0)
+    rows.push_back(NewUnitRow(free));
   return rows;
 }
 

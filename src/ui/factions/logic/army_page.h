@@ -34,12 +34,15 @@ std::vector<kit::ReportRow> FieldArmyRows(const GameState& state,
                                           std::span<const std::string> corpsRows,
                                           std::span<const std::string> plainNames);
 
-kit::ReportRow UnitRow(const GameState& state, int unit);
+// An empty city slot's numbers show as 0 in a listed row; a row a command just filled shows them.
+enum class SlotNumbers { Hidden, Shown };
+kit::ReportRow UnitRow(const GameState& state, int unit, SlotNumbers numbers = SlotNumbers::Hidden);
 // The row that offers free unit `unit` to the field army: 新建, 0, 0, 0.
 kit::ReportRow NewUnitRow(int unit);
 bool IsNewUnitRow(const kit::ReportRow& row);
-// The lowest field unit (1000 and up) that serves nobody; -1 when there is none.
-int LowestFreeUnit(const GameState& state);
+// The lowest field unit (1000 and up) that serves nobody and that a file of `kind` holds; -1 when
+// there is none.
+int LowestFreeUnit(const GameState& state, FileKind kind);
 
 // The unit list of the armies-page city or of the current field army, with the "新建" row of a
 // field army; sets the current unit as listing does. Nothing when a field army is current while

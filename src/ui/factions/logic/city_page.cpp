@@ -6,6 +6,7 @@
 #include "model/queries.h"
 #include "ui/factions/logic/faction_entries.h"
 #include "ui/factions/logic/faction_ops.h"
+#include "ui/kit/logic/choice_list.h"
 #include "ui/kit/logic/shared_lists.h"
 
 namespace kaldur::factions {
@@ -21,12 +22,6 @@ enum CityColumn { kNumber, kName, kSize, kCorps, kGovernorName, kPopulation };
 constexpr int kNamedSizes = 4;
 constexpr int kNoPersonEntry = kPersonCount;
 
-const ComboField& CorpsCombo() {
-  static const ComboField combo{"ComboBox_CityGroup",   "军团", KALDUR_FIELD(City, Corps),
-                                EntryMap::Corps,        0,      std::nullopt,
-                                kit::BlankRule::Mapped, {}};
-  return combo;
-}
 const ComboField& GovernorCombo() {
   static const ComboField combo{
       "ComboBox_CityMayor", "太守",  KALDUR_FIELD(City, Governor), EntryMap::Clamp,
@@ -133,7 +128,7 @@ std::string& CityForm::Edit(std::string_view control) {
 CityForm LoadCityForm(const GameState& state, int city) {
   const std::vector<int> record{city};
   CityForm form;
-  form.Corps = kit::ShownEntry(CorpsCombo(), state, {}, city, record);
+  form.Corps = kit::CorpsEntryOf(state, state.City.Corps[city]);
   form.Governor = kit::ShownEntry(GovernorCombo(), state, {}, city, record);
   const int size = state.City.Size[city];
   form.Size = size < kNamedSizes ? size : kNamedSizes;  // past the names: the extra entry
@@ -147,7 +142,10 @@ CityForm LoadCityForm(const GameState& state, int city) {
 kit::ConfirmOutcome ConfirmCityPage(GameState& state, const CityForm& form, int city) {
   kit::ConfirmOutcome outcome;
   const std::vector<int> record{city};
-  kit::StoreCombo(CorpsCombo(), form.Corps, state, {}, record);
+  // The entry past the corps rows keeps a reference to a corps not in use as it is.
+  if (const auto corps = form.Corps ? kit::CorpsValueOf(state, *form.Corps, state.City.Corps[city])
+                                    : std::nullopt)
+    state.City.Corps[city] = static_cast<uint8_t>(*corps);
   kit::StoreCombo(GovernorCombo(), form.Governor, state, {}, record);
   if (form.Size && *form.Size < kNamedSizes)
     state.City.Size[city] = static_cast<uint8_t>(*form.Size);

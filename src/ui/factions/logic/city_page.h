@@ -36,7 +36,7 @@ inline constexpr int kCityEditCount = 13;
 const std::array<kit::EditField, kCityEditCount>& CityEdits();
 
 struct CityForm {
-  std::optional<int> Corps;     // `ComboBox_CityGroup`: "无", then the corps rows
+  std::optional<int> Corps;     // `ComboBox_CityGroup`: as kit::CorpsChoices lists it
   std::optional<int> Governor;  // `ComboBox_CityMayor`: person n, 832 "无"
   std::optional<int> Size;      // `ComboBox_CitySize`
   std::array<std::string, kCityEditCount> Edits;

@@ -22,8 +22,10 @@ CorpsForm LoadCorpsForm(const GameState& state, int row) {
     form.Policy = 0;
     return form;
   }
+  // A force slot not in use (or a number past the slots) is the entry after the force rows.
   const int force = state.Corps.Force[c];
-  if (force < kForceCount) form.Force = ForceRowOf(state, force);
+  const bool live = force < kForceCount && ForceExists(state, force);
+  form.Force = ForceRowOf(state, live ? force : kForceCount);
   const int leader = state.Corps.Leader[c];
   form.Leader = leader <= kNoPersonEntry ? leader : kNoPersonEntry;
   const int policy = state.Corps.Policy[c];
@@ -59,12 +61,17 @@ kit::ConfirmOutcome ConfirmCorpsPage(GameState& state, const CorpsForm& form,
     DeleteCorps(state, c);
     return outcome;
   }
-  const int f = form.Force ? ForceAtRow(state, *form.Force) : kForceCount;
+  int f = form.Force ? ForceAtRow(state, *form.Force) : kForceCount;
+  // The entry after the force rows keeps the corps' reference to a force not in use.
+  const bool keepsOwnForce = c < kCorpsCount && form.Force &&
+                             *form.Force == ForceRowOf(state, kForceCount) &&
+                             *form.Force == LoadCorpsForm(state, *row).Force;
+  if (keepsOwnForce) f = state.Corps.Force[c];
   if (k < 0) {
     outcome.Refuse(kChooseCorpsLeader);
     return outcome;
   }
-  if (f >= kForceCount) {
+  if (f >= kForceCount && !keepsOwnForce) {
     outcome.Refuse(kChooseCorpsForce);
     return outcome;
   }

@@ -14,7 +14,8 @@ namespace kaldur::factions {
 
 struct CorpsForm {
   std::optional<int> Leader;  // `ComboBox_GroupLeader`: person n, 832 "无" (delete the corps)
-  std::optional<int> Force;   // `ComboBox_GroupForce`: row of the existing forces
+  std::optional<int> Force;   // `ComboBox_GroupForce`: row of the existing forces; the entry
+                              // after them keeps a reference to a force not in use
   std::optional<int> Policy;  // `ComboBox_GroupGuide`: "无", then policies 0..8
   std::optional<int> Target;  // `ComboBox_GroupAim`
 };

@@ -107,7 +107,9 @@ void StoreField(const ComboField& combo, const std::optional<int>& entry, GameSt
 bool StoreWanderingRow(GameState& state, const ForceForm& form, int k, bool wasWandering,
                        bool created, kit::ConfirmOutcome& outcome) {
   const bool wanders = form.Wandering == 1;
-  if (created && !wanders) return true;
+  // A force that does not wander has no field-army row to keep: the boxes show its ruler's row,
+  // which may be a field army of his own, and a new ruler must not receive the old one's.
+  if (!wanders && (created || !wasWandering)) return true;
   if (wanders) {
     state.FieldArmy.Leader[k] = static_cast<int16_t>(k);
   } else if (wasWandering && form.Wandering == 0) {

@@ -4,6 +4,7 @@
 #include "model/queries.h"
 #include "ui/items/logic/item_entries.h"
 #include "ui/kit/logic/bindings.h"
+#include "ui/kit/logic/choice_list.h"
 #include "ui/kit/logic/shared_lists.h"
 
 namespace kaldur::items {
@@ -25,11 +26,6 @@ const kit::ComboField kFacilityCombo{"ComboBox_FortSort",
 const kit::EditField kDefenceEdit{"Edit_FortDef", "防御", KALDUR_FIELD(Region, Defence)};
 const kit::EditField kMaxDefenceEdit{"Edit_FortMaxDef", "最大防御",
                                      KALDUR_FIELD(Region, MaxDefence)};
-
-// A corps reference below 50 that names a slot not in use.
-bool NamesEmptySlot(const GameState& state, int corps) {
-  return corps < kCorpsCount && !CorpsExists(state, corps);
-}
 
 }  // namespace
 
@@ -67,26 +63,16 @@ std::vector<kit::ReportRow> RegionRows(const GameState& state,
   return rows;
 }
 
-std::vector<std::string> RegionCorpsEntries(const GameState& state,
-                                            std::span<const std::string> corpsRows, int region) {
-  std::vector<std::string> entries{kit::kNoneEntry};
-  entries.insert(entries.end(), corpsRows.begin(), corpsRows.end());
-  if (const int corps = state.Region.Corps[region]; NamesEmptySlot(state, corps))
-    entries.push_back("(空军团 " + std::to_string(corps) + ")");
-  return entries;
+kit::ChoiceList RegionCorpsChoices(const GameState& state, std::span<const std::string> corpsRows,
+                                   int region) {
+  return kit::CorpsChoices(state, corpsRows, state.Region.Corps[region]);
 }
 
 RegionForm LoadRegionForm(const GameState& state, int region) {
   const std::vector<int> record{region};
   RegionForm form;
   form.Facility = kit::ShownEntry(kFacilityCombo, state, {}, region, record);
-  const int corps = state.Region.Corps[region];
-  if (corps >= kCorpsCount)
-    form.Corps = 0;
-  else if (NamesEmptySlot(state, corps))
-    form.Corps = 1 + CorpsRowOf(state, kCorpsCount);  // the entry after the corps rows
-  else
-    form.Corps = 1 + CorpsRowOf(state, corps);
+  form.Corps = kit::CorpsEntryOf(state, state.Region.Corps[region]);
   form.Defence = kit::ShownText(kDefenceEdit, state, region, record);
   form.MaxDefence = kit::ShownText(kMaxDefenceEdit, state, region, record);
   return form;
@@ -96,13 +82,10 @@ kit::ConfirmOutcome ConfirmRegionPage(GameState& state, const RegionForm& form, 
   kit::ConfirmOutcome outcome;
   const std::vector<int> record{region};
   kit::StoreCombo(kFacilityCombo, form.Facility, state, {}, record);
-  if (form.Corps) {
-    // The entry past the corps rows keeps a reference to an empty slot as it is.
-    if (*form.Corps == 0)
-      state.Region.Corps[region] = kNoSlot;
-    else if (const int slot = CorpsAtRow(state, *form.Corps - 1); slot < kCorpsCount)
-      state.Region.Corps[region] = static_cast<uint8_t>(slot);
-  }
+  // The entry past the corps rows keeps a reference to a corps not in use as it is.
+  if (const auto corps = form.Corps ? kit::CorpsValueOf(state, *form.Corps, state.Region.Corps[region])
+                                    : std::nullopt)
+    state.Region.Corps[region] = static_cast<uint8_t>(*corps);
   if (!kit::StoreEdit(kDefenceEdit, form.Defence, state, record, outcome)) return outcome;
   kit::StoreEdit(kMaxDefenceEdit, form.MaxDefence, state, record, outcome);
   return outcome;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/game_state.h"
+#include "ui/kit/logic/choice_list.h"
 #include "ui/kit/logic/confirm_outcome.h"
 #include "ui/kit/logic/report_list.h"
 
@@ -19,10 +20,10 @@ kit::ReportRow RegionRow(const GameState& state, std::span<const std::string> co
 std::vector<kit::ReportRow> RegionRows(const GameState& state,
                                        std::span<const std::string> corpsRows);
 
-// `ComboBox_FortGroup` for a region: "无", the corps rows, and for a reference to a corps slot
-// not in use an entry of its own that says so.
-std::vector<std::string> RegionCorpsEntries(const GameState& state,
-                                            std::span<const std::string> corpsRows, int region);
+// `ComboBox_FortGroup` for a region: "无", the corps rows, and for a reference to a corps not in
+// use an entry of its own that says so.
+kit::ChoiceList RegionCorpsChoices(const GameState& state, std::span<const std::string> corpsRows,
+                                   int region);
 
 struct RegionForm {
   std::optional<int> Facility;  // `ComboBox_FortSort`: "无", then fortifications 0..4
