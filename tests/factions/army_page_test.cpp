@@ -169,8 +169,8 @@ TEST(UnitRows, ListACitysSlotsOrAFieldArmysUnitsAndTheFreeOne) {
   }
 }
 
-// An empty city slot shows no numbers; a field unit without a type shows its stored ones; a
-// type past the 14 shows as none.
+// A unit without a type, in a city slot or in the field, shows its stored numbers as its boxes
+// do; a type past the 14 shows as none.
 TEST(UnitRows, CellsShowTypesNumbersAndTheFreeUnit) {
   ArmyWorld w;
   PlaceUnit(w.State, 60, 7, {2, 100, 5, 6, 0});
@@ -182,7 +182,7 @@ TEST(UnitRows, CellsShowTypesNumbersAndTheFreeUnit) {
   ASSERT_TRUE(city.has_value());
   ASSERT_EQ(city->size(), 20u);
   EXPECT_EQ((*city)[0].Cells, (std::vector<std::string>{"60", "禁卫兵", "100", "5", "6"}));
-  EXPECT_EQ((*city)[1].Cells, (std::vector<std::string>{"61", "--", "0", "0", "0"}));
+  EXPECT_EQ((*city)[1].Cells, (std::vector<std::string>{"61", "--", "777", "1", "2"}));
   EXPECT_EQ((*city)[2].Cells[1], "--");
   EXPECT_EQ((*city)[19].Cells, (std::vector<std::string>{"79", "青州兵", "9", "9", "9"}));
   EXPECT_EQ((*city)[0].Numbers[2], 100);

@@ -18,6 +18,7 @@ class LoadedPageTest : public EditorWindowTest {
  public:  // also for the steps of table-driven cases
   using EditorWindowTest::Find;
   GameState& Game() { return window_->Game(); }
+  TForm_Main& Window() { return *window_; }
   void ShowTab(const char* tab);
   void Click(const char* button);
 

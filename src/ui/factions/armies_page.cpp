@@ -238,7 +238,7 @@ void ArmiesPage::Btn_SuperArmyClick() {
   StrengthenUnit(context_.Game, unit);
   context_.MarkModified();
   for (QLineEdit* edit : unitEdits_) edit->setText(edit == unitEdits_.front() ? "10000" : "200");
-  units_.ReplaceRow(unit, UnitRow(context_.Game, unit, SlotNumbers::Shown));
+  units_.ReplaceRow(unit, UnitRow(context_.Game, unit));
   ui_->CB_ABAll->setChecked(true);
   CB_ABAllClick(true);
 }

@@ -159,17 +159,16 @@ std::vector<kit::ReportRow> FieldArmyRows(const GameState& state,
   return rows;
 }
 
-kit::ReportRow UnitRow(const GameState& state, int u, SlotNumbers numbers) {
+// Every unit shows its stored numbers, an empty garrison slot too: the row reads as the boxes do
+// when it is chosen (a slot "部队增强" filled holds 10000 soldiers before it has a type).
+kit::ReportRow UnitRow(const GameState& state, int u) {
   kit::ReportRow row = kit::EmptyRow(UnitColumns(), u);
   const UnitTable& unit = state.Unit;
   kit::SetNumber(row, kUnitNumber, u);
   row.Cells[kUnitType] = TypeText(unit.TroopType[u]);
-  // A city slot without a type shows nothing in it; a field unit shows its stored numbers.
-  const bool emptySlot = numbers == SlotNumbers::Hidden && u < kFirstFieldUnit &&
-                         unit.TroopType[u] == kNoType;
-  kit::SetNumber(row, kUnitSoldiers, emptySlot ? 0 : unit.Soldiers[u]);
-  kit::SetNumber(row, kUnitExperience, emptySlot ? 0 : unit.Experience[u]);
-  kit::SetNumber(row, kUnitMorale, emptySlot ? 0 : unit.Morale[u]);
+  kit::SetNumber(row, kUnitSoldiers, unit.Soldiers[u]);
+  kit::SetNumber(row, kUnitExperience, unit.Experience[u]);
+  kit::SetNumber(row, kUnitMorale, unit.Morale[u]);
   return row;
 }
 

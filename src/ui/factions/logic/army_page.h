@@ -34,9 +34,7 @@ std::vector<kit::ReportRow> FieldArmyRows(const GameState& state,
                                           std::span<const std::string> corpsRows,
                                           std::span<const std::string> plainNames);
 
-// An empty city slot's numbers show as 0 in a listed row; a row a command just filled shows them.
-enum class SlotNumbers { Hidden, Shown };
-kit::ReportRow UnitRow(const GameState& state, int unit, SlotNumbers numbers = SlotNumbers::Hidden);
+kit::ReportRow UnitRow(const GameState& state, int unit);
 // The row that offers free unit `unit` to the field army: 新建, 0, 0, 0.
 kit::ReportRow NewUnitRow(int unit);
 bool IsNewUnitRow(const kit::ReportRow& row);
