@@ -1,9 +1,13 @@
 // A user who clicks everything: random but valid actions on the real window over the demo save,
-// from a fixed seed. Afterwards the saved file reads and writes back to the same bytes, a reload
-// works, and the relations the pages keep between the tables still hold.
+// from a fixed seed. After every action the pages' forms are checked (monkey_forms.h): a form the
+// user has left alone shows its record and its 确认修改 changes nothing, its list selects the
+// record it shows, and what the user typed stays. Afterwards the saved file reads and writes back
+// to the same bytes, a reload works, and the relations the pages keep between the tables still
+// hold.
 //
-// KALDUR_MONKEY_ACTIONS sets the number of actions (a few hundred by default), KALDUR_MONKEY_SEED
-// the seed.
+// KALDUR_MONKEY_ACTIONS sets the number of actions (5000 by default), KALDUR_MONKEY_SEED
+// the seed; a finding names the action it followed, so the same seed and that many actions
+// replay it. KALDUR_MONKEY_LOG=1 prints every action.
 
 #include <QAction>
 #include <QCheckBox>
@@ -11,15 +15,20 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <iostream>
 #include <random>
+#include <utility>
 
 #include "loaded_page_fixture.h"
 #include "model/game_file.h"
 #include "model/queries.h"
+#include "monkey_forms.h"
+#include "ui/kit/report_table_model.h"
 #include "ui/portraits/pic_window.h"
 
 namespace kaldur {
@@ -60,36 +69,124 @@ class Monkey {
     };
   }
 
-  void Act() {
+  // Mostly a control of the page in front: a third of the time any of them, else a list or a
+  // button, so that records are chosen and commands run often enough to follow what they do to
+  // the forms. Having changed a box, the user confirms it every other time, or changes another
+  // box that the same confirm stores every fourth time.
+  monkey::Action Act() {
+    QWidget* changed = std::exchange(changed_, nullptr);
+    QWidget* confirm = changed && changed->isVisible() ? ConfirmOf(changed) : nullptr;
+    if (confirm) {
+      const int next = Below(4);
+      if (next < 2) return Use(confirm);
+      if (next == 2) {
+        std::vector<QWidget*> boxes;
+        for (QWidget* control : ControlsOfShownPage())
+          if (IsBox(control) && ConfirmOf(control) == confirm) boxes.push_back(control);
+        if (!boxes.empty()) return Changing(boxes[Below(boxes.size())]);
+      }
+    }
     const int kind = Below(100);
     if (kind < 8) return ShowAnyTab();
     if (kind < 10) return RunMenuCommand();
     auto controls = ControlsOfShownPage();
     if (controls.empty()) return ShowAnyTab();
-    Use(controls[Below(static_cast<int>(controls.size()))]);
+    const int group = Below(3);
+    std::vector<QWidget*> chosen;
+    for (QWidget* control : controls)
+      if ((group == 1 && qobject_cast<QAbstractItemView*>(control)) ||
+          (group == 2 && qobject_cast<QPushButton*>(control)))
+        chosen.push_back(control);
+    if (group == 0 || chosen.empty()) chosen = std::move(controls);
+    return Changing(chosen[Below(static_cast<int>(chosen.size()))]);
   }
 
  private:
+  using Kind = monkey::Action::Kind;
+
+  static bool IsBox(const QWidget* control) {
+    return qobject_cast<const QCheckBox*>(control) || qobject_cast<const QComboBox*>(control) ||
+           qobject_cast<const QLineEdit*>(control);
+  }
+
+  // Uses the control, and remembers a box it changed.
+  monkey::Action Changing(QWidget* control) {
+    monkey::Action action = Use(control);
+    if (action.What == Kind::Edit || action.What == Kind::DropDown || action.What == Kind::CheckBox)
+      changed_ = action.Control;
+    return action;
+  }
+
   int Below(std::size_t n) { return std::uniform_int_distribution<int>(0, int(n) - 1)(random_); }
 
   QTabWidget* Tabs() const { return window_.findChild<QTabWidget*>(QStringLiteral("PageControl")); }
 
-  void ShowAnyTab() { Tabs()->setCurrentIndex(Below(Tabs()->count())); }
+  // "城市修改: " and so on: the page the user acts on.
+  std::string OnPage() const { return TabText(Tabs()->currentIndex()) + ": "; }
+  std::string TabText(int tab) const { return Tabs()->tabText(tab).trimmed().toStdString(); }
 
-  void RunMenuCommand() {
-    switch (Below(4)) {
+  static std::string Name(const QWidget* control) { return control->objectName().toStdString(); }
+
+  monkey::Action ShowAnyTab() {
+    const int tab = Below(Tabs()->count());
+    monkey::Action action;
+    action.What = Kind::Tab;
+    action.Entry = tab;
+    action.Text = "show tab " + TabText(tab);
+    Tabs()->setCurrentIndex(tab);
+    return action;
+  }
+
+  monkey::Action RunMenuCommand() {
+    monkey::Action action;
+    action.What = Kind::Menu;
+    action.Entry = Below(4);
+    switch (action.Entry) {
       case 0:
+        action.Text = "menu 保存修改";
         window_.Menu_SaveClick();
         break;
       case 1:
+        action.Text = "menu 重新载入";
         window_.R1Click();
         break;
       case 2:
+        action.Text = "menu 设置安装目录";
         window_.findChild<QAction*>(QStringLiteral("I1"))->trigger();
         break;
       default:
+        action.Text = "menu 关于";
         window_.Menu_HelpClick();
     }
+    return action;
+  }
+
+  // The confirm button that stores `box`: of the page's confirms, the one nearest to it.
+  QWidget* ConfirmOf(const QWidget* box) const {
+    const auto depth = [](const QObject* o) {
+      int d = 0;
+      for (; o; o = o->parent()) ++d;
+      return d;
+    };
+    QWidget* nearest = nullptr;
+    int nearestDepth = -1;
+    for (QWidget* control : ControlsOfShownPage()) {
+      const QString name = control->objectName();
+      if (!qobject_cast<QPushButton*>(control) || !(name.contains(QLatin1String("Confirm")) ||
+                                                    name == QLatin1String("Button_ForceRelation")))
+        continue;
+      const QObject* common = control;
+      while (common && !(common == box || static_cast<const QWidget*>(common)->isAncestorOf(box)))
+        common = common->parent();
+      // Between two as near, a 确认修改 rather than the diplomacy's 修改.
+      const int nearness =
+          common ? 2 * depth(common) + name.contains(QLatin1String("Confirm")) : -1;
+      if (nearness > nearestDepth) {
+        nearest = control;
+        nearestDepth = nearness;
+      }
+    }
+    return nearest;
   }
 
   std::vector<QWidget*> ControlsOfShownPage() const {
@@ -109,61 +206,120 @@ class Monkey {
     return controls;
   }
 
-  void Use(QWidget* control) {
-    if (auto* button = qobject_cast<QPushButton*>(control)) return button->click();
-    if (auto* box = qobject_cast<QCheckBox*>(control)) return box->click();
-    if (auto* combo = qobject_cast<QComboBox*>(control)) {
-      if (combo->count() == 0) return;
-      const int entry = Below(combo->count());
-      combo->setCurrentIndex(entry);
-      emit combo->activated(entry);
-      return;
+  monkey::Action Use(QWidget* control) {
+    monkey::Action action;
+    action.Control = control;
+    const std::string page = OnPage();
+    if (auto* button = qobject_cast<QPushButton*>(control)) {
+      action.What = Kind::Button;
+      action.Text = page + "click " + Name(control) + " \"" + button->text().toStdString() + "\"";
+      button->click();
+    } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
+      action.What = Kind::CheckBox;
+      action.Text = page + "click " + Name(control);
+      box->click();
+      action.Details = box->isChecked() ? "checked" : "unchecked";
+    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+      action.What = Kind::DropDown;
+      action.Text = page + "choose in " + Name(control);
+      if (combo->count() == 0) return action;
+      action.Entry = Below(combo->count());
+      action.Details = "entry " + std::to_string(action.Entry) + " \"" +
+                       combo->itemText(action.Entry).toStdString() + "\"";
+      combo->setCurrentIndex(action.Entry);
+      emit combo->activated(action.Entry);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+      action.What = Kind::Edit;
+      action.Text = page + "type into " + Name(control);
+      const char* text = kTexts[Below(std::size(kTexts))];
+      action.Details = std::string("\"") + text + "\"";
+      edit->setText(QString::fromUtf8(text));
+    } else if (auto* list = qobject_cast<QAbstractItemView*>(control)) {
+      UseList(list, page, action);
+    } else if (control->objectName().startsWith(QLatin1String("Image_"))) {
+      action.What = Kind::Picture;
+      action.Text = page + "click " + Name(control);
+      QTest::mouseClick(control, Qt::LeftButton);
+    } else {
+      action.What = Kind::PickLabel;  // a purple label starts a pick
+      action.Text = page + "double-click " + Name(control);
+      QTest::mouseDClick(control, Qt::LeftButton);
     }
-    if (auto* edit = qobject_cast<QLineEdit*>(control))
-      return edit->setText(QString::fromUtf8(kTexts[Below(std::size(kTexts))]));
-    if (auto* list = qobject_cast<QAbstractItemView*>(control)) return UseList(list);
-    if (control->objectName().startsWith(QLatin1String("Image_")))
-      return QTest::mouseClick(control, Qt::LeftButton);
-    QTest::mouseDClick(control, Qt::LeftButton);  // a purple label starts a pick
+    return action;
   }
 
-  void UseList(QAbstractItemView* list) {
+  // The row's number, and for a report list the record it shows.
+  static std::string RowText(const QAbstractItemView* list, int row) {
+    std::string text = "row " + std::to_string(row);
+    if (const auto* model = qobject_cast<const kit::ReportTableModel*>(list->model()))
+      text += " (record " + std::to_string(model->RecordAt(row)) + ")";
+    return text;
+  }
+
+  void UseList(QAbstractItemView* list, const std::string& page, monkey::Action& action) {
     auto* model = list->model();
     const int rows = model->rowCount();
     auto* table = qobject_cast<QTableView*>(list);
+    const std::string name = Name(list);
     switch (Below(4)) {
       case 0: {  // a header click sorts
+        action.What = Kind::SortList;
+        action.Text = page + "sort " + name;
         if (!table) return;
         QHeaderView* header = table->horizontalHeader();
         const int column = Below(model->columnCount());
+        action.Details = "column " + std::to_string(column);
         const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
                         header->height() / 2);
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
         return;
       }
-      case 1:
-        if (rows == 0) return;
-        list->selectionModel()->select(
-            model->index(Below(rows), 0),
-            (Below(2) ? QItemSelectionModel::Toggle : QItemSelectionModel::ClearAndSelect) |
-                QItemSelectionModel::Rows);
+      case 1: {  // a click, or a Ctrl-click, on a row
+        action.What = Kind::SelectRow;
+        if (rows == 0) {
+          action.Text = page + "click a row of " + name;
+          return;
+        }
+        action.Entry = Below(rows);
+        const bool withCtrl = Below(2);
+        action.Text = page + (withCtrl ? "Ctrl-click" : "click") + " a row of " + name;
+        action.Details = RowText(list, action.Entry);
+        QItemSelectionModel* selection = list->selectionModel();
+        const QModelIndex index = model->index(action.Entry, 0);
+        // Ctrl toggles the row; in a list of one selection it selects another row alone.
+        const bool alone = list->selectionMode() == QAbstractItemView::SingleSelection &&
+                           !selection->isRowSelected(action.Entry, {});
+        selection->setCurrentIndex(index,
+                                   (withCtrl && !alone ? QItemSelectionModel::Toggle
+                                                       : QItemSelectionModel::ClearAndSelect) |
+                                       QItemSelectionModel::Rows);
         return;
+      }
       case 2: {  // a double-click on a row
+        action.What = Kind::DoubleClickRow;
+        action.Text = page + "double-click a row of " + name;
         if (rows == 0) return;
-        const QModelIndex index = model->index(Below(rows), 0);
+        action.Entry = Below(rows);
+        action.Details = RowText(list, action.Entry);
+        const QModelIndex index = model->index(action.Entry, 0);
         list->scrollTo(index);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
         return;
       }
       default:
+        action.What = Kind::CurrentRow;
+        action.Text = page + "move to a row of " + name;
         if (rows == 0) return;
-        list->setCurrentIndex(model->index(Below(rows), 0));
+        action.Entry = Below(rows);
+        action.Details = RowText(list, action.Entry);
+        list->setCurrentIndex(model->index(action.Entry, 0));
     }
   }
 
   TForm_Main& window_;
   ScriptedDialogs& dialogs_;
   std::mt19937 random_;
+  QWidget* changed_ = nullptr;  // the box the last action changed
 };
 
 // The relations between the tables that every command keeps (the states some commands leave on
@@ -213,16 +369,28 @@ INSTANTIATE_TEST_SUITE_P(Pages, MonkeyTest, testing::Values(false, true),
                            return info.param ? "BuiltWhenFirstShown" : "AllBuiltAtStart";
                          });
 
-TEST_P(MonkeyTest, RandomActionsLeaveAFileThatReadsAndWritesBack) {
+TEST_P(MonkeyTest, RandomActionsKeepTheFormsTrueAndLeaveAFileThatReadsAndWritesBack) {
   window_->Portraits().Open(KALDUR_DEMO_DIR);
   ASSERT_EQ(BrokenRelations(Game()), std::vector<std::string>{}) << "the demo save itself";
-  const int actions = EnvironmentNumber("KALDUR_MONKEY_ACTIONS", 300);
+  const int actions = EnvironmentNumber("KALDUR_MONKEY_ACTIONS", 5000);
   const auto seed = static_cast<unsigned>(EnvironmentNumber("KALDUR_MONKEY_SEED", 20261213));
-  Monkey monkey(*window_, *dialogs_, seed);
-  for (int i = 0; i < actions; ++i) {
-    monkey.Act();
-    if (i % 50 == 0) QApplication::processEvents();
+  SCOPED_TRACE("seed " + std::to_string(seed) + ", " +
+               (GetParam() ? "pages built when first shown" : "every page built at the start"));
+  const bool logActions = EnvironmentNumber("KALDUR_MONKEY_LOG", 0) != 0;
+  Monkey user(*window_, *dialogs_, seed);
+  monkey::FormWatch forms(*window_);
+  forms.Start();
+  for (int i = 1; i <= actions; ++i) {
+    forms.Before();
+    const qsizetype logged = dialogs_->Log.size();
+    monkey::Action action = user.Act();
+    for (qsizetype k = logged; k < dialogs_->Log.size(); ++k)
+      action.Details += (action.Details.empty() ? "" : ", ") + dialogs_->Log[k].toStdString();
+    if (logActions) std::cout << "#" << i << " " << action.Text << " -> " << action.Details << "\n";
+    forms.After(i, action);
+    if (i % 50 == 1) QApplication::processEvents();
   }
+  if (forms.FindingKinds() > 0) std::cout << "The forms' findings:\n" << forms.Summary();
   EXPECT_EQ(BrokenRelations(Game()), std::vector<std::string>{});
 
   dialogs_->RandomAnswer = {};
