@@ -105,7 +105,7 @@ void TForm_Main::PlugSharedLists() {
     lists_.SetPlainNames(PlainNameTexts(selectors_));
   };
   pipeline_.BuildSharedCorpsList = [this] {
-    lists_.SetCorpsRows(factions::CorpsRows(game_, lists_.Texts().PlainNames));
+    lists_.SetCorpsRows(game_, factions::CorpsRows(game_, lists_.Texts().PlainNames));
   };
   pipeline_.BuildArmyCityList = [this] {
     lists_.ArmyCities().Rebuild(

@@ -138,8 +138,21 @@ void ForcesPage::BuildForceLists() {
 }
 
 void ForcesPage::LoadForcePage() {
-  ShowForceForm(LoadForceForm(context_.Game, context_.Editor.CurrentForceRow));
+  loadedForce_ = LoadForceForm(context_.Game, context_.Editor.CurrentForceRow);
+  ShowForceForm(loadedForce_);
   ShowRelationRows();
+}
+
+// After a command of the corps half (which may change a ruler): the force half shows the force
+// as stored now, except what the user changed in its boxes since it was loaded.
+void ForcesPage::FollowForceHalf(const ForceForm& shown, const RelationShown& relation) {
+  const ForceForm fresh = LoadForceForm(context_.Game, context_.Editor.CurrentForceRow);
+  ShowForceForm(FollowForceForm(shown, loadedForce_, fresh));
+  loadedForce_ = fresh;
+  const RelationShown typed = relation;
+  ShowRelationRows();
+  if (typed.Value != loadedRelation_.Value || typed.Allied != loadedRelation_.Allied)
+    ShowRelationBoxes(typed);
 }
 
 // The relation list, its current row selected, and that relation in the edit and check box: the
@@ -149,8 +162,17 @@ void ForcesPage::ShowRelationRows() {
   Fill(ui_->ListBox_ForceRelation, RelationRows(context_.Game, forceRows_, editor.CurrentForceRow));
   SelectRow(ui_->ListBox_ForceRelation, editor.CurrentRelationRow);
   const auto shown = ShowRelation(context_.Game, editor.CurrentForceRow, editor.CurrentRelationRow);
-  ui_->Edit_ForceRelation->setText(shown ? Qt8(shown->Value) : QString());
-  ui_->CB_Ally->setChecked(shown && shown->Allied);
+  loadedRelation_ = shown.value_or(RelationShown{});
+  ShowRelationBoxes(loadedRelation_);
+}
+
+void ForcesPage::ShowRelationBoxes(const RelationShown& relation) {
+  ui_->Edit_ForceRelation->setText(Qt8(relation.Value));
+  ui_->CB_Ally->setChecked(relation.Allied);
+}
+
+RelationShown ForcesPage::ReadRelationBoxes() const {
+  return {Utf8(ui_->Edit_ForceRelation->text()), ui_->CB_Ally->isChecked()};
 }
 
 void ForcesPage::ListBox_ForceClick() {
@@ -167,8 +189,8 @@ void ForcesPage::ListBox_ForceRelationClick() {
   context_.Editor.CurrentRelationRow = *row;
   const auto shown = ShowRelation(context_.Game, context_.Editor.CurrentForceRow, *row);
   if (!shown) return;
-  ui_->Edit_ForceRelation->setText(Qt8(shown->Value));
-  ui_->CB_Ally->setChecked(shown->Allied);
+  loadedRelation_ = *shown;
+  ShowRelationBoxes(*shown);
 }
 
 void ForcesPage::Button_ForceRelationClick() {
@@ -178,6 +200,7 @@ void ForcesPage::Button_ForceRelationClick() {
   kit::ReportOutcome(this, context_.Dialogs, outcome);
   if (outcome.Stopped()) return;
   context_.MarkModified();
+  loadedRelation_ = ReadRelationBoxes();  // stored now
   const std::vector<std::string> rows =
       RelationRows(context_.Game, forceRows_, context_.Editor.CurrentForceRow);
   const int row = context_.Editor.CurrentRelationRow;
@@ -198,16 +221,19 @@ void ForcesPage::Button_AllForceAllyClick() {
 }
 
 void ForcesPage::Button1Click() {
+  const CorpsHalf corpsHalf = ReadCorpsHalf();
   const kit::ConfirmOutcome outcome = ExchangeColours(
       context_.Game, kit::EntryShown(ui_->ComboBox_Force1), kit::EntryShown(ui_->ComboBox_Force2));
   kit::ReportOutcome(this, context_.Dialogs, outcome);
   if (outcome.Stopped()) return;
   context_.MarkModified();
   RebuildListsAfterChange();
-  LoadBothHalves();
+  LoadForcePage();
+  FollowCorpsHalf(corpsHalf);
 }
 
 void ForcesPage::Btn_MConfirm6Click() {
+  const CorpsHalf corpsHalf = ReadCorpsHalf();
   const ForceForm form = ReadForceForm();
   const kit::ConfirmOutcome outcome =
       ConfirmForcePage(context_.Game, form, context_.Editor.CurrentForceRow);
@@ -223,29 +249,49 @@ void ForcesPage::Btn_MConfirm6Click() {
       context_.Editor.CurrentForceRow = ForceRowOf(context_.Game, slot);
   }
   RebuildListsAfterChange();
-  LoadBothHalves();
+  LoadForcePage();
   if (outcome.Stopped()) {
     ui_->Edit_OutCastMoney->setText(Qt8(form.Money));
     ui_->Edit_OutCastFood->setText(Qt8(form.Food));
   }
+  FollowCorpsHalf(corpsHalf);
 }
 
 void ForcesPage::Btn_MCancel6Click() {
+  const CorpsHalf corpsHalf = ReadCorpsHalf();
   BuildForceLists();
-  LoadBothHalves();
+  LoadForcePage();
+  FollowCorpsHalf(corpsHalf);
 }
 
-// After a command of either half: both halves show their records as stored now, the corps half
-// on the corps it showed (its row may have moved).
-void ForcesPage::LoadBothHalves() {
-  LoadForcePage();
+// The corps list on the corps the corps half showed, wherever its row is now (a deleted corps'
+// row shows the next one).
+void ForcesPage::SelectShownCorps() {
   EditorState& editor = context_.Editor;
   const GameState& game = context_.Game;
   if (shownCorps_ < kCorpsCount && CorpsExists(game, shownCorps_))
     editor.CurrentCorpsRow = CorpsRowOf(game, shownCorps_);
   editor.CurrentCorpsRow = std::clamp(editor.CurrentCorpsRow, 0, ui_->ListBox_Group->count() - 1);
   SelectRow(ui_->ListBox_Group, editor.CurrentCorpsRow);
+}
+
+ForcesPage::CorpsHalf ForcesPage::ReadCorpsHalf() const {
+  const CorpsForm form = ReadCorpsForm();
+  std::optional<int> force;
+  if (form.Force) force = ForceAtRow(context_.Game, *form.Force);
+  return {shownCorps_, form, force};
+}
+
+// After a command of the forces half: the corps half shows its corps as stored now, except what
+// the user changed in its boxes since it was loaded (a chosen force follows its force's row).
+void ForcesPage::FollowCorpsHalf(const CorpsHalf& before) {
+  SelectShownCorps();
+  const CorpsForm loaded = loadedCorps_;
   LoadCorpsPage();
+  if (shownCorps_ != before.Corps) return;  // another corps: nothing of the user's belongs to it
+  const CorpsForm form =
+      FollowCorpsForm(context_.Game, before.Shown, loaded, loadedCorps_, before.ChosenForce);
+  ShowCorpsForm(form);
 }
 
 ForceForm ForcesPage::ReadForceForm() const {
@@ -299,17 +345,25 @@ void ForcesPage::BuildCorpsList() {
 void ForcesPage::LoadCorpsPage() {
   const GameState& game = context_.Game;
   const int row = context_.Editor.CurrentCorpsRow;
-  const CorpsForm form = LoadCorpsForm(game, row);
+  loadedCorps_ = LoadCorpsForm(game, row);
   shownCorps_ = CorpsAtRow(game, row);
   std::optional<int> force;
   if (shownCorps_ < kCorpsCount) force = game.Corps.Force[shownCorps_];
   // The force box lists the forces, and a force not in use as an entry of its own.
   const kit::ChoiceList forces = kit::ForceChoices(game, forceRows_, force);
   kit::FillEntries(ui_->ComboBox_GroupForce, forces.Entries);
+  ShowCorpsForm(loadedCorps_);
+  // What the target box could show is what loading shows.
+  loadedCorps_.Target = kit::EntryShown(ui_->ComboBox_GroupAim);
+}
+
+// The boxes of a corps form; a target the form leaves open is the one the corps stores.
+void ForcesPage::ShowCorpsForm(const CorpsForm& form) {
   kit::ShowEntry(ui_->ComboBox_GroupForce, form.Force);
   kit::ShowEntry(ui_->ComboBox_GroupLeader, form.Leader);
   kit::ShowEntry(ui_->ComboBox_GroupGuide, form.Policy);
   FillTargetList();
+  if (form.Target) kit::ShowEntry(ui_->ComboBox_GroupAim, form.Target);
 }
 
 void ForcesPage::FillTargetList() {
@@ -331,6 +385,8 @@ void ForcesPage::ComboBox_GroupGuideChange() { FillTargetList(); }
 
 void ForcesPage::Btn_MConfirm8Click() {
   GameState& game = context_.Game;
+  const ForceForm forceShown = ReadForceForm();
+  const RelationShown relationShown = ReadRelationBoxes();
   const std::optional<int> row = SelectedRow(ui_->ListBox_Group);
   // The corps the confirm stores into: the selected one, or the slot a new corps takes.
   const int corps = row ? CorpsAtRow(game, *row) : kCorpsCount;
@@ -343,7 +399,9 @@ void ForcesPage::Btn_MConfirm8Click() {
   if (confirmed >= 0) shownCorps_ = confirmed;
   if (row) context_.Editor.CurrentCorpsRow = *row;
   RebuildListsAfterChange();  // a first corps' new leader is the force's new ruler
-  LoadBothHalves();
+  FollowForceHalf(forceShown, relationShown);
+  SelectShownCorps();
+  LoadCorpsPage();
 }
 
 void ForcesPage::Btn_MCancel8Click() {

@@ -64,12 +64,29 @@ class ForcesPage final : public EditorPage {
   void FillTargetList();
   // After a change of forces or corps: the lists that show them, on this page and others.
   void RebuildListsAfterChange();
-  void LoadBothHalves();
+
+  // One half shown again after a command of the other half: see kit::Follow.
+  struct CorpsHalf {
+    int Corps;                        // the corps shown
+    factions::CorpsForm Shown;        // its boxes
+    std::optional<int> ChosenForce;   // the force slot its force box names
+  };
+  CorpsHalf ReadCorpsHalf() const;
+  void FollowCorpsHalf(const CorpsHalf& before);
+  void FollowForceHalf(const factions::ForceForm& shown, const factions::RelationShown& relation);
+  void SelectShownCorps();
+  void ShowCorpsForm(const factions::CorpsForm& form);
+  void ShowRelationBoxes(const factions::RelationShown& relation);
+  factions::RelationShown ReadRelationBoxes() const;
 
   std::unique_ptr<Ui::ForcesPage> ui_;
   std::vector<QIcon> swatches_;         // one per colour entry, drawn once
   std::vector<std::string> forceRows_;  // the force list's rows without "新建"
   int shownCorps_ = kCorpsCount;        // the corps the corps half shows (none: "新建")
+  // What each half showed when its record was last loaded.
+  factions::ForceForm loadedForce_;
+  factions::RelationShown loadedRelation_;
+  factions::CorpsForm loadedCorps_;
 };
 
 }  // namespace kaldur

@@ -4,7 +4,9 @@
 // pages read the texts or show the models in their drop-downs, and hear when the corps rows
 // change.
 
+#include <QComboBox>
 #include <QObject>
+#include <QPointer>
 #include <QStringListModel>
 #include <span>
 #include <string>
@@ -23,16 +25,18 @@ class SharedListModels final : public QObject {
 
  public:
   const SharedListTexts& Texts() const { return texts_; }
-  // "无", then the corps rows: the entries of every corps chooser.
-  QStringListModel& CorpsChoices() { return corpsChoices_; }
-  // The 50 cities, one entry per field army, then "未知".
-  QStringListModel& Locations() { return locations_; }
-
   // The armies page's city list, filled right after the cities page's list.
   ReportTableModel& ArmyCities() { return armyCities_; }
 
+  // A drop-down that shows the corps choices or the locations. When the list is rebuilt, the box
+  // keeps the corps or location it showed, or shows none when that is no longer listed (Qt
+  // would select the first entry, which a confirm would then store).
+  void ShowCorpsChoices(QComboBox* box);
+  void ShowLocations(QComboBox* box);
+
   void SetPlainNames(std::vector<std::string> names) { texts_.PlainNames = std::move(names); }
-  void SetCorpsRows(std::vector<std::string> rows);
+  // The corps rows of `state`'s corps in use, in slot order.
+  void SetCorpsRows(const GameState& state, std::vector<std::string> rows);
   void SetFieldArmies(std::vector<int> leaders, std::span<const std::string> plainNames);
 
  signals:
@@ -40,9 +44,19 @@ class SharedListModels final : public QObject {
   void CorpsRowsChanged();
 
  private:
+  // What each entry of a list stands for, and the boxes that show the list.
+  struct Followers {
+    std::vector<int> Values;
+    std::vector<QPointer<QComboBox>> Boxes;
+  };
+  static void Refill(QStringListModel& model, Followers& followers, const QStringList& entries,
+                     std::vector<int> values);
+
   SharedListTexts texts_;
   QStringListModel corpsChoices_;
   QStringListModel locations_;
+  Followers corpsFollowers_;
+  Followers locationFollowers_;
   ReportTableModel armyCities_{ArmyCityColumns(), nullptr};
 };
 

@@ -37,8 +37,8 @@ PersonEditorPage::PersonEditorPage(PageContext& context, QWidget* parent)
     if (!PersonCombos()[i].Entries.empty()) kit::FillEntries(combos_[i], PersonCombos()[i].Entries);
   kit::FillEntries(troopType_, TroopTypeCombo().Entries);
   // The corps and location lists are the shared ones, rebuilt by their pipeline steps.
-  combos_[PersonComboIndex("ComboBox_MGroup")]->setModel(&context_.Lists.CorpsChoices());
-  combos_[PersonComboIndex("ComboBox_CurCity")]->setModel(&context_.Lists.Locations());
+  context_.Lists.ShowCorpsChoices(combos_[PersonComboIndex("ComboBox_MGroup")]);
+  context_.Lists.ShowLocations(combos_[PersonComboIndex("ComboBox_CurCity")]);
 
   connect(ui_->Btn_MConfirm, &QPushButton::clicked, this, &PersonEditorPage::Btn_MConfirmClick);
   connect(ui_->Btn_MCancel, &QPushButton::clicked, this, &PersonEditorPage::LoadPage);

@@ -1,6 +1,7 @@
 #include "ui/factions/logic/corps_page.h"
 
 #include "model/queries.h"
+#include "ui/kit/logic/form_follow.h"
 #include "ui/factions/logic/faction_entries.h"
 #include "ui/factions/logic/faction_ops.h"
 
@@ -30,6 +31,18 @@ CorpsForm LoadCorpsForm(const GameState& state, int row) {
   form.Leader = leader <= kNoPersonEntry ? leader : kNoPersonEntry;
   const int policy = state.Corps.Policy[c];
   form.Policy = policy <= kLastPolicy ? policy + 1 : 0;
+  return form;
+}
+
+CorpsForm FollowCorpsForm(const GameState& state, const CorpsForm& shown, const CorpsForm& loaded,
+                          const CorpsForm& fresh, std::optional<int> chosenForce) {
+  using kit::Follow;
+  CorpsForm form{Follow(shown.Leader, loaded.Leader, fresh.Leader), fresh.Force,
+                 Follow(shown.Policy, loaded.Policy, fresh.Policy),
+                 Follow(shown.Target, loaded.Target, fresh.Target)};
+  const bool forceChosen = shown.Force != loaded.Force;
+  if (forceChosen && chosenForce && *chosenForce < kForceCount && ForceExists(state, *chosenForce))
+    form.Force = ForceRowOf(state, *chosenForce);
   return form;
 }
 

@@ -22,6 +22,11 @@ struct CorpsForm {
 
 // The corps at row `row` of the corps list (the "新建" row: no leader, no force, policy "无").
 CorpsForm LoadCorpsForm(const GameState& state, int row);
+// The form of the same corps after a command of the forces half, which may have made, deleted or
+// moved forces: each box the user changed since `loaded` keeps what `shown` holds (a chosen
+// force by its slot `chosenForce`, as long as a force is there), the others show `fresh`.
+CorpsForm FollowCorpsForm(const GameState& state, const CorpsForm& shown, const CorpsForm& loaded,
+                          const CorpsForm& fresh, std::optional<int> chosenForce);
 
 // The target list for a policy entry, and the entry the corps at `row` selects in it (none for
 // a `Target` of 255 or beyond the list).

@@ -5,6 +5,7 @@
 #include "ui/factions/logic/faction_entries.h"
 #include "ui/factions/logic/faction_ops.h"
 #include "ui/kit/logic/bindings.h"
+#include "ui/kit/logic/form_follow.h"
 #include "ui/kit/logic/integer_text.h"
 
 namespace kaldur::factions {
@@ -155,6 +156,19 @@ ForceForm LoadForceForm(const GameState& state, int row) {
   }
   form.Colour = *s + 1;
   return form;
+}
+
+ForceForm FollowForceForm(const ForceForm& shown, const ForceForm& loaded, const ForceForm& fresh) {
+  using kit::Follow;
+  return {Follow(shown.Ruler, loaded.Ruler, fresh.Ruler),
+          Follow(shown.Title, loaded.Title, fresh.Title),
+          Follow(shown.StateName, loaded.StateName, fresh.StateName),
+          Follow(shown.Host, loaded.Host, fresh.Host),
+          Follow(shown.Wandering, loaded.Wandering, fresh.Wandering),
+          Follow(shown.City, loaded.City, fresh.City),
+          Follow(shown.Colour, loaded.Colour, fresh.Colour),
+          Follow(shown.Money, loaded.Money, fresh.Money),
+          Follow(shown.Food, loaded.Food, fresh.Food)};
 }
 
 std::vector<std::string> RelationRows(const GameState& state,

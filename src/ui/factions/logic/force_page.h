@@ -28,6 +28,9 @@ struct ForceForm {
 
 // Row `row` of the force list (its last row, one past the forces, is "新建").
 ForceForm LoadForceForm(const GameState& state, int row);
+// The form after a command of the corps half: each box the user changed since `loaded` keeps
+// what `shown` holds, the others show `fresh` (the force list keeps its rows meanwhile).
+ForceForm FollowForceForm(const ForceForm& shown, const ForceForm& loaded, const ForceForm& fresh);
 
 // The relation list for the force at `row`: one row per existing force, its name from
 // `forceRows`, then "(value)" and "=同盟=" for an ally; names alone on the "新建" row.
