@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
 
 namespace kaldur {
 
@@ -27,6 +28,8 @@ void Take(LoadedPageTest& test, const UserStep& step) {
       return test.Select(step.Control, step.Chosen);
     case UserStep::Click:
       return test.Click(step.Control);
+    case UserStep::Pick:
+      return QTest::mouseDClick(test.Find<QWidget>(step.Control), Qt::LeftButton);
     case UserStep::Reload:
       return test.Window().R1Click();
   }

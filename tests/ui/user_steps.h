@@ -17,6 +17,7 @@ struct UserStep {
     Row,       // Control: a list box; Chosen: the row (-1: the last one)
     Record,    // Control: a report list; Chosen: the record whose row is clicked
     Click,     // Control: a button
+    Pick,      // Control: a purple caption, double-clicked to start a pick
     Reload,    // "重新载入"
   } Do;
   const char* Control = "";
