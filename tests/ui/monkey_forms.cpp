@@ -952,8 +952,12 @@ void FormWatch::Report(const std::string& invariant, FormId form, const std::str
   if (finding.Count++ > 0) return;
   finding.FirstAction = cause.Number;
   finding.Summary = key;
+  const QTabWidget* tabs = Tabs();
+  const QString page = tabs->tabText(tabs->indexOf(Find(kit::TabOf(InfoOf(form).Page))));
   std::ostringstream message;
-  message << invariant << ": the " << InfoOf(form).Name << " form, after " << cause.Text << details;
+  message << invariant << ": the " << InfoOf(form).Name << " form ("
+          << Utf8(page.trimmed().replace(QLatin1String("&&"), QLatin1String("&"))) << "), after "
+          << cause.Text << details;
   if (!recent_.empty()) {
     message << "\n  the actions before:";
     for (const std::string& text : recent_) message << "\n    " << text;

@@ -123,7 +123,13 @@ class Monkey {
 
   // "城市修改: " and so on: the page the user acts on.
   std::string OnPage() const { return TabText(Tabs()->currentIndex()) + ": "; }
-  std::string TabText(int tab) const { return Tabs()->tabText(tab).trimmed().toStdString(); }
+  std::string TabText(int tab) const {
+    return Tabs()
+        ->tabText(tab)
+        .trimmed()
+        .replace(QLatin1String("&&"), QLatin1String("&"))
+        .toStdString();
+  }
 
   static std::string Name(const QWidget* control) { return control->objectName().toStdString(); }
 
