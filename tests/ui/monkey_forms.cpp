@@ -176,6 +176,9 @@ const ButtonRole kButtons[] = {
     {"Btn_MCanel3", {FormId::Items}, {}, {}},
     {"Btn_MCancel4", {FormId::Cities}, {}, {}},
     {"Button_BestCity", {}, {FormId::Cities}, {}},  // 内政全满
+    // 所有城市内政全满 develops every city and fills the boxes as 内政全满 does, except the
+    // population box (2000, where the cities store 1000): the next confirm stores the boxes.
+    {"Btn_AllBestCity", {}, {FormId::Cities}, {}},
     {"Button3", {}, {}, {FormId::Cities, FormId::Units}},
     {"Btn_MConfirm6", {}, {}, {FormId::Force, FormId::Diplomacy}},
     {"Btn_MCancel6", {FormId::Force, FormId::Diplomacy}, {}, {FormId::Force, FormId::Diplomacy}},
@@ -718,6 +721,14 @@ void FormWatch::CheckAll(const Cause& cause, const std::vector<FormId>& area, bo
   RememberTouched();
 }
 
+bool FormWatch::NewUnitRowSelected() const {
+  const auto* list = window_.findChild<QTableView*>(QStringLiteral("ListView_Army"));
+  if (!list || !list->selectionModel()) return false;
+  for (const QModelIndex& row : list->selectionModel()->selectedRows())
+    if (row.siblingAtColumn(1).data().toString() == QStringLiteral("新建")) return true;
+  return false;
+}
+
 void FormWatch::RememberTouched() {
   kept_.clear();
   for (const FormInfo& info : kForms)
@@ -895,6 +906,8 @@ void FormWatch::PressUntouchedConfirms(const Cause& after) {
     if (info.Id == FormId::FieldArmy) continue;  // the armies page's one confirm goes with units
     if (Touched(info.Id) || !Checked(info.Id)) continue;
     if (info.Id == FormId::Units && Touched(FormId::FieldArmy)) continue;
+    // On the 新建 row the confirm is the command that attaches the free unit to the field army.
+    if (info.Id == FormId::Units && NewUnitRowSelected()) continue;
     if (info.Id == FormId::Persons && window_.Editor().PickMode != PersonPickMode::Edit) continue;
     // A list that selects another record than its form shows was told; its confirm would only
     // store the one into the other.

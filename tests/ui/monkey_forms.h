@@ -131,6 +131,7 @@ class FormWatch {
   void Load(FormId form) { touched_[static_cast<int>(form)] = false; }
   void Touch(FormId form) { touched_[static_cast<int>(form)] = true; }
   bool Touched(FormId form) const { return touched_[static_cast<int>(form)]; }
+  bool NewUnitRowSelected() const;
 
   // The checks; `area` are the forms the cause itself was about.
   void CheckAll(const Cause& cause, const std::vector<FormId>& area, bool byMonkey);
