@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 #include <fstream>
 #include <system_error>
 
@@ -83,6 +84,17 @@ std::optional<fs::path> InstallDirBeside(const fs::path& file) {
     if (folder == folder.root_path()) break;
   }
   return std::nullopt;
+}
+
+fs::path ChooserStartFolder() {
+  std::error_code error;
+  // Without $HOME the prefix would be a relative ".wine", which names nothing the user means.
+  if (const fs::path prefix = WinePrefix();
+      prefix.is_absolute() && fs::is_directory(prefix / "drive_c", error))
+    return prefix / "drive_c";
+  const char* home = std::getenv("HOME");
+  if (home == nullptr || *home == '\0') return {};
+  return home;
 }
 
 std::optional<FoundInstallDir> FindInstallDir(const InstallSources& sources) {

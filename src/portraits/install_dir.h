@@ -62,4 +62,9 @@ std::optional<FoundInstallDir> FindInstallDir(const InstallSources& sources);
 // The folder of `file` or its parent when it holds the archives.
 std::optional<std::filesystem::path> InstallDirBeside(const std::filesystem::path& file);
 
+// Where the install-folder chooser opens when it has no folder to show: the drive_c of the Wine
+// prefix ($WINEPREFIX, else ~/.wine, the prefix the registry entry is read from) when it has one,
+// else the home folder ($HOME); empty when neither is known.
+std::filesystem::path ChooserStartFolder();
+
 }  // namespace kaldur::portraits

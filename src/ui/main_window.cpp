@@ -257,6 +257,7 @@ void TForm_Main::I1Click() {
     dialogs_->ShowMessage(QString::fromUtf8(kNoInstallDir));
     return;
   }
+  findGameBesideFirstFile_ = false;  // chosen: the first file opened does not ask again
   portraits_.Open(QFile::encodeName(*dir).toStdString());
 }
 

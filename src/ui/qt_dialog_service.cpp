@@ -100,9 +100,10 @@ void QtDialogService::ShowAbout() {
 
 std::optional<QString> QtDialogService::ChooseInstallDir(
     const std::filesystem::path& settingsFile) {
+  // Always asked, also when the settings file names a folder: that folder is only where the
+  // chooser starts. (The start-up search reads the settings file itself, before any chooser.)
   TForm_InstallDir chooser(settingsFile, parent_);
-  // A settings file that names a folder answers without asking.
-  if (chooser.SelectedDir().isEmpty()) chooser.exec();
+  chooser.exec();
   if (chooser.SettingsWriteFailed()) ShowMessage(QString::fromUtf8(kSettingsNotWritten));
   if (chooser.SelectedDir().isEmpty()) return std::nullopt;
   return chooser.SelectedDir();

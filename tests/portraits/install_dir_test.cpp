@@ -1,6 +1,6 @@
 // Finding the game's folder and its archives: the archive paths whatever their spelling on
-// disk, the one-line settings file, the order of the sources, and the registry entry of a Wine
-// prefix.
+// disk, the one-line settings file, the order of the sources, the registry entry of a Wine
+// prefix, and where the chooser opens when nothing is found.
 
 #include "portraits/install_dir.h"
 
@@ -19,6 +19,7 @@ namespace kaldur::portraits {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_files::ScopedEnv;
 using testing_files::TempDir;
 
 std::string ReadBytes(const fs::path& file) {
@@ -221,6 +222,46 @@ TEST(WineInstallDir, LeadsToTheArchives) {
   EXPECT_EQ(found->Source, InstallSource::Registry);
   EXPECT_EQ(ArchivePathsOf(found->Dir).Main,
             prefix.Path() / "drive_c/Games/Kaldur TC/GRP/GrpFaces.kaldur");
+}
+
+TEST(ChooserStartFolder, ThePrefixDriveCElseHome) {
+  const struct {
+    const char* What;
+    std::vector<const char*> Folders;  // made below the test's folder
+    const char* WinePrefix;            // below the test's folder; nullptr: not set
+    const char* Home;                  // below the test's folder; nullptr: not set
+    const char* Start;                 // below the test's folder; nullptr: none
+  } cases[] = {
+      {"$WINEPREFIX with drive_c, before ~/.wine",
+       {"prefix/drive_c", "home/.wine/drive_c"},
+       "prefix",
+       "home",
+       "prefix/drive_c"},
+      {"~/.wine with drive_c", {"home/.wine/drive_c"}, nullptr, "home", "home/.wine/drive_c"},
+      {"neither: home", {"home"}, nullptr, "home", "home"},
+      {"~/.wine without drive_c: home", {"home/.wine"}, nullptr, "home", "home"},
+      // The prefix is the one Wine and the registry search use; ~/.wine is not tried instead.
+      {"$WINEPREFIX without drive_c: home",
+       {"prefix", "home/.wine/drive_c"},
+       "prefix",
+       "home",
+       "home"},
+      {"drive_c only on $WINEPREFIX, no home",
+       {"prefix/drive_c"},
+       "prefix",
+       nullptr,
+       "prefix/drive_c"},
+      {"no home, no prefix", {}, nullptr, nullptr, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    TempDir dir;
+    for (const char* folder : c.Folders) dir.Folder(folder);
+    const auto below = [&](const char* name) { return (dir.Path() / name).string(); };
+    const ScopedEnv prefix("WINEPREFIX", c.WinePrefix ? below(c.WinePrefix).c_str() : nullptr);
+    const ScopedEnv home("HOME", c.Home ? below(c.Home).c_str() : nullptr);
+    EXPECT_EQ(ChooserStartFolder(), c.Start ? dir.Path() / c.Start : fs::path());
+  }
 }
 
 }  // namespace

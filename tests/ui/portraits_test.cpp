@@ -1,21 +1,27 @@
-// The portraits in the real window: the demo game's archives found and shown, the picker driven
-// by clicks, the chosen face reaching the file, and the install folder chosen at start-up or
-// again from the menu.
+// The portraits in the real window: the demo game's archives found and shown, portraits drawn
+// pixel for pixel, the picker driven by clicks, the chosen face reaching the file, and the
+// install folder chosen at start-up or again from the menu.
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeView>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
+#include "../portraits/portrait_files.h"
 #include "loaded_page_fixture.h"
+#include "portraits/face_archives.h"
 #include "portraits/face_numbers.h"
 #include "portraits/install_dir.h"
 #include "ui/core/window_texts.h"
@@ -246,6 +252,110 @@ TEST_F(PortraitPagesTest, ArchivesThatCannotBeReadShowThePlaceholder) {
   EXPECT_TRUE(Find<QLabel>("Image_NoFace")->isVisible());
 }
 
+// A game folder whose main archive (full length, sparse) holds portraits made to be compared
+// pixel by pixel: each pixel's colour differs from its neighbours' and from the same pixel of
+// any other face, so a scaled, shifted or wrong portrait cannot pass for the right one.
+class PatternGame {
+ public:
+  PatternGame()
+      : archive_(dir_.Zeros("grp/grpfaces.kaldur", portraits::kMainRecordsStart +
+                                                       std::uint64_t{portraits::kFaceRecordBytes} *
+                                                           portraits::kMainPortraitCount)) {}
+
+  const fs::path& Path() const { return dir_.Path(); }
+
+  void Add(int face) const {
+    std::vector<std::uint8_t> record(portraits::kFaceRecordBytes);
+    for (int y = 0; y < portraits::kFaceHeight; ++y)
+      for (int x = 0; x < portraits::kFaceWidth; ++x)
+        record[static_cast<std::size_t>(y * portraits::kFaceWidth + x)] = Index(x, y, face);
+    for (int i = 0; i < 256; ++i) {  // stored blue, green, red, unused
+      const QRgb colour = Colour(i);
+      const auto at = static_cast<std::size_t>(portraits::kFacePixelBytes + 4 * i);
+      record[at] = static_cast<std::uint8_t>(qBlue(colour));
+      record[at + 1] = static_cast<std::uint8_t>(qGreen(colour));
+      record[at + 2] = static_cast<std::uint8_t>(qRed(colour));
+    }
+    portraits::testing_files::Poke(
+        archive_,
+        portraits::kMainRecordsStart +
+            std::uint64_t{portraits::kFaceRecordBytes} *
+                static_cast<std::uint64_t>(portraits::FaceToPosition(face)),
+        record);
+  }
+
+  // Portrait `face` as the archive holds it.
+  static QImage Expected(int face) {
+    QImage image(portraits::kFaceWidth, portraits::kFaceHeight, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, Colour(Index(x, y, face)));
+    return image;
+  }
+
+ private:
+  static std::uint8_t Index(int x, int y, int face) {
+    return static_cast<std::uint8_t>(x * 5 + y * 3 + face * 17);
+  }
+  static QRgb Colour(int index) { return qRgb(index, 255 - index, (index * 97) & 0xFF); }
+
+  portraits::testing_files::TempDir dir_;
+  fs::path archive_;
+};
+
+// What `label` draws inside its frame.
+QImage OnScreen(QLabel* label) {
+  return label->grab(label->contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// How many pixels of `expected` the screen does not show as they are: drawn otherwise, or not
+// drawn at all (outside what was drawn).
+int DifferingPixels(const QImage& shown, const QImage& expected) {
+  int differing = 0;
+  for (int y = 0; y < expected.height(); ++y)
+    for (int x = 0; x < expected.width(); ++x)
+      if (!shown.rect().contains(x, y) || shown.pixel(x, y) != expected.pixel(x, y)) ++differing;
+  return differing;
+}
+
+// The person editor's portrait, from archives chosen with the menu command, drawn as the archive
+// holds it: 64 × 80 inside the frame, neither scaled nor shifted.
+TEST_F(LoadedPageTest, ThePersonEditorDrawsThePortraitPixelForPixel) {
+  PatternGame game;
+  const int person = window_->Editor().CurrentPerson;
+  const auto faceOf = [this](int someone) { return static_cast<int>(Game().Person.Face[someone]); };
+  for (const int face : {faceOf(person), faceOf(person + 1), 23}) game.Add(face);
+  dialogs_->InstallDirAnswers.push_back(QString::fromStdString(game.Path().string()));
+  window_->findChild<QAction*>(QStringLiteral("I1"))->trigger();
+  dialogs_->WhenPicking = [this](PortraitShelf& shelf) {  // next page, the third portrait
+    TfrmPic picker(shelf, *dialogs_);
+    picker.show();
+    QTest::mouseClick(picker.findChild<QPushButton*>(QStringLiteral("Button4")), Qt::LeftButton);
+    ClickPicture(picker.findChild<QLabel*>(QStringLiteral("Image3")));
+    return picker.PickedFace();
+  };
+
+  const struct {
+    const char* Case;
+    std::function<void()> Step;
+    int Face;
+  } cases[] = {
+      {"the person shown", [] {}, faceOf(person)},
+      {"the next person chosen",
+       [this] { QTest::keyClick(Find<QComboBox>("ComboBox_CurPrsn"), Qt::Key_Down); },
+       faceOf(person + 1)},
+      {"a face picked", [this] { ClickPicture(Find<QLabel>("Image_Face")); }, 23},
+  };
+  ShowTab("TabSheet2");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Case);
+    c.Step();
+    const QImage shown = OnScreen(Find<QLabel>("Image_Face"));
+    EXPECT_EQ(shown.size(), QSize(portraits::kFaceWidth, portraits::kFaceHeight));
+    EXPECT_EQ(DifferingPixels(shown, PatternGame::Expected(c.Face)), 0)
+        << "of " << portraits::kFacePixelBytes << " pixels, face " << c.Face;
+  }
+}
+
 // Finding the install folder, with sources made up in the test's folder.
 class FindGameTest : public EditorWindowTest {
  protected:
@@ -327,6 +437,19 @@ TEST_F(FindGameTest, WithoutAStartFileTheFirstOpenedFileLooksBesideItselfBeforeA
   EXPECT_TRUE(PortraitsOpen());
 }
 
+TEST_F(FindGameTest, AFolderChosenFromTheMenuBeforeAnyFileEndsTheSearch) {
+  window_->SkipGreeting();
+  window_->FindGame({std::nullopt, Folder("none") / "x.ini", {}});
+  const fs::path game = GameFolder("game");
+  dialogs_->InstallDirAnswers.push_back(QString::fromStdString(game.string()));
+  window_->findChild<QAction*>(QStringLiteral("I1"))->trigger();
+  ASSERT_TRUE(PortraitsOpen());
+  QTemporaryDir elsewhere;
+  window_->OpenFile(CopyDemoFile(elsewhere, "Save001.kaldur"));
+  EXPECT_EQ(dialogs_->Log, QStringList{QStringLiteral("installdir")}) << "not asked again";
+  EXPECT_TRUE(PortraitsOpen());
+}
+
 TEST_F(FindGameTest, TheMenuCommandReopensOrKeepsTheArchives) {
   const fs::path game = GameFolder("game");
   window_->FindGame({game, {}, {}});
@@ -348,6 +471,84 @@ TEST_F(FindGameTest, TheMenuCommandReopensOrKeepsTheArchives) {
   dialogs_->InstallDirAnswers.push_back(QString::fromStdString(game.string()));
   command->trigger();
   EXPECT_TRUE(PortraitsOpen());
+}
+
+// The window with the dialogs the user sees, not a script; the test plays the user at each
+// install folder chooser and message box it shows, once the dialog runs.
+class DialogPlayer final : public QObject {
+ public:
+  std::function<void(TForm_InstallDir&)> AtChooser;
+  // "installdir:<the folder selected as it opens>", "message:<text>", in order.
+  QStringList Log;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Show) return false;
+    if (auto* chooser = qobject_cast<TForm_InstallDir*>(watched)) {
+      Log << QStringLiteral("installdir:") + chooser->CurrentFolder();
+      QMetaObject::invokeMethod(
+          chooser, [this, chooser] { AtChooser(*chooser); }, Qt::QueuedConnection);
+    } else if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+      Log << QStringLiteral("message:") + box->text();
+      QMetaObject::invokeMethod(
+          box, [box] { box->buttons().constFirst()->click(); }, Qt::QueuedConnection);
+    }
+    return false;
+  }
+};
+
+TEST_F(FindGameTest, TheMenuCommandAlwaysShowsTheChooserStartingOnTheCurrentFolder) {
+  const fs::path game = GameFolder("game");
+  const fs::path empty = Folder("empty");
+  const fs::path settings = Folder("config") / "kalduredit.ini";
+  { std::ofstream(settings) << game.string(); }
+  window_ = std::make_unique<TForm_Main>(BuiltInRosters(), nullptr);
+  dialogs_ = nullptr;
+  DialogPlayer user;
+  QApplication::instance()->installEventFilter(&user);
+  window_->FindGame({std::nullopt, settings, {}});
+  ASSERT_TRUE(PortraitsOpen());
+  ASSERT_TRUE(user.Log.isEmpty()) << "the settings file answers at start";
+
+  const auto press = [](const char* button) {
+    return [button](TForm_InstallDir& chooser) {
+      QTest::mouseClick(chooser.findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
+    };
+  };
+  const auto choose = [](const fs::path& folder) {
+    return [folder](TForm_InstallDir& chooser) {
+      chooser.SelectFolder(QString::fromStdString(folder.string()));
+      QTest::mouseClick(chooser.findChild<QPushButton*>(QStringLiteral("Btn_Ok")), Qt::LeftButton);
+    };
+  };
+  const QString gameName = QString::fromStdString(game.string());
+  const QString emptyName = QString::fromStdString(empty.string());
+  const struct {
+    const char* Case;
+    std::function<void(TForm_InstallDir&)> Answer;
+    QStringList Shown;
+    bool Open;
+    const fs::path& Settings;
+  } cases[] = {
+      {"another folder chosen", choose(empty), {"installdir:" + gameName}, false, empty},
+      {"asked again, on that folder", choose(game), {"installdir:" + emptyName}, true, game},
+      {"the same folder kept", press("Btn_Ok"), {"installdir:" + gameName}, true, game},
+      {"cancelled",
+       press("Btn_Cancel"),
+       {"installdir:" + gameName, QStringLiteral("message:") + kNoInstallDir},
+       true,
+       game},
+  };
+  QAction* command = window_->findChild<QAction*>(QStringLiteral("I1"));
+  ASSERT_NE(command, nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Case);
+    user.Log.clear();
+    user.AtChooser = c.Answer;
+    command->trigger();
+    EXPECT_EQ(user.Log, c.Shown);
+    EXPECT_EQ(PortraitsOpen(), c.Open);
+    EXPECT_EQ(portraits::ReadSettingsFile(settings), c.Settings.string());
+  }
 }
 
 // The chooser window itself.
@@ -405,6 +606,84 @@ TEST_F(InstallDirWindowTest, ASettingsFileThatCannotBeWrittenStillChoosesTheFold
   QTest::mouseClick(chooser.findChild<QPushButton*>(QStringLiteral("Btn_Ok")), Qt::LeftButton);
   EXPECT_TRUE(chooser.SettingsWriteFailed());
   EXPECT_EQ(chooser.SelectedDir(), folder_.path());
+}
+
+// Where the chooser opens, with made-up home folders and Wine prefixes: the folder the settings
+// file names, else the prefix's drive_c, else home; selected, and in view once the tree is filled.
+TEST_F(InstallDirWindowTest, OpensOnTheCurrentFolderElseThePrefixDriveCElseHome) {
+  const fs::path home = Root() / "home";
+  const fs::path prefix = Root() / "prefix";
+  for (const fs::path& folder : {home / ".wine" / "drive_c", home / "Games" / "Kaldur",
+                                 prefix / "drive_c", Root() / "bare-home"})
+    fs::create_directories(folder);
+  const struct {
+    const char* Case;
+    const char* Settings;        // the settings file's line; nullptr: no file
+    const fs::path* WinePrefix;  // nullptr: not set
+    fs::path Home;
+    fs::path Start;
+  } cases[] = {
+      {"$WINEPREFIX with drive_c", nullptr, &prefix, home, prefix / "drive_c"},
+      {"~/.wine with drive_c", nullptr, nullptr, home, home / ".wine" / "drive_c"},
+      {"neither: home", nullptr, nullptr, Root() / "bare-home", Root() / "bare-home"},
+      {"the settings file's folder", "home/Games/Kaldur", &prefix, home, home / "Games" / "Kaldur"},
+      {"the settings file's folder is gone", "home/Gone", nullptr, home,
+       home / ".wine" / "drive_c"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Case);
+    fs::remove(settings_);
+    if (c.Settings) std::ofstream(settings_) << (Root() / c.Settings).string();
+    const portraits::testing_files::ScopedEnv winePrefix(
+        "WINEPREFIX", c.WinePrefix ? c.WinePrefix->c_str() : nullptr);
+    const portraits::testing_files::ScopedEnv homeFolder("HOME", c.Home.c_str());
+    TForm_InstallDir chooser(settings_);
+    chooser.show();
+    auto* tree = chooser.findChild<QTreeView*>(QStringLiteral("ShellTreeView_InstallDir"));
+    const QString start = QString::fromStdString(c.Start.string());
+    EXPECT_EQ(chooser.CurrentFolder(), start);
+    EXPECT_TRUE(tree->selectionModel()->isSelected(tree->currentIndex()));
+    // The start folder's own folder listed in full, the rows above it too.
+    const QModelIndex parent = tree->currentIndex().parent();
+    const auto folders = fs::directory_iterator(c.Start.parent_path());
+    const int siblings = static_cast<int>(
+        std::count_if(begin(folders), end(folders),
+                      [](const fs::directory_entry& e) { return e.is_directory(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tree->model()->rowCount(parent) == siblings; }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(tree->viewport()->rect().contains(tree->visualRect(tree->currentIndex())))
+        << tree->visualRect(tree->currentIndex()).y();
+  }
+}
+
+TEST_F(InstallDirWindowTest, ListsHiddenFoldersAndNoFiles) {
+  for (const char* folder : {".wine/drive_c", ".local/share/wineprefixes", "Games"})
+    fs::create_directories(Root() / folder);
+  std::ofstream(Root() / "notes.txt") << "x";
+  std::ofstream(Root() / ".hidden-file") << "x";
+  std::ofstream(settings_) << Root().string();
+  TForm_InstallDir chooser(settings_);
+  chooser.show();
+  auto* tree = chooser.findChild<QTreeView*>(QStringLiteral("ShellTreeView_InstallDir"));
+  const QModelIndex top = tree->currentIndex();
+  ASSERT_EQ(chooser.CurrentFolder(), folder_.path());
+  tree->expand(top);
+  const auto listed = [&] {
+    QStringList names;
+    for (int row = 0; row < tree->model()->rowCount(top); ++row)
+      names << tree->model()->index(row, 0, top).data().toString();
+    names.sort();
+    return names;
+  };
+  const QStringList folders{QStringLiteral(".local"), QStringLiteral(".wine"),
+                            QStringLiteral("Games")};
+  EXPECT_TRUE(QTest::qWaitFor([&] { return listed() == folders; }))
+      << listed().join(u' ').toStdString();
+  // A dot-folder's own folders can be chosen.
+  const QString driveC = QString::fromStdString((Root() / ".wine" / "drive_c").string());
+  ASSERT_TRUE(chooser.SelectFolder(driveC));
+  QTest::mouseClick(chooser.findChild<QPushButton*>(QStringLiteral("Btn_Ok")), Qt::LeftButton);
+  EXPECT_EQ(chooser.SelectedDir(), driveC);
 }
 
 }  // namespace

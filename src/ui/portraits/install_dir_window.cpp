@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <system_error>
 
 #include "portraits/install_dir.h"
@@ -24,14 +25,29 @@ TForm_InstallDir::TForm_InstallDir(std::filesystem::path settingsFile, QWidget* 
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
 
-  folders_->setFilter(QDir::AllDirs | QDir::Drives | QDir::NoDotAndDotDot);
+  // Folders only, hidden ones too: Wine prefixes (~/.wine, ~/.local/share/wineprefixes, Steam's
+  // compatdata) live below folders whose names start with a dot.
+  folders_->setFilter(QDir::AllDirs | QDir::Drives | QDir::Hidden | QDir::NoDotAndDotDot);
   folders_->setRootPath(QString());
   auto* tree = ui_->ShellTreeView_InstallDir;
   tree->setModel(folders_);
   for (int column = 1; column < folders_->columnCount(); ++column) tree->hideColumn(column);
+  // The folders above the selected one are listed in the background, and each listing that
+  // arrives moves the rows: the selected folder is brought back into view until the user takes
+  // the tree in hand.
+  connect(folders_, &QFileSystemModel::directoryLoaded, this, &TForm_InstallDir::KeepInView);
+  connect(folders_, &QFileSystemModel::rowsInserted, this, &TForm_InstallDir::KeepInView);
+  connect(folders_, &QFileSystemModel::layoutChanged, this, &TForm_InstallDir::KeepInView);
+  for (QWidget* part : {static_cast<QWidget*>(tree), tree->viewport(),
+                        static_cast<QWidget*>(tree->verticalScrollBar()),
+                        static_cast<QWidget*>(tree->horizontalScrollBar())})
+    part->installEventFilter(this);
 
+  // The folder the settings file names, else the Wine prefix's drive_c, else the home folder.
   selectedDir_ = QFile::decodeName(portraits::ReadSettingsFile(settingsFile_).c_str());
-  SelectFolder(selectedDir_.isEmpty() ? QDir::homePath() : selectedDir_);
+  const QString start = QFile::decodeName(portraits::ChooserStartFolder().c_str());
+  if (selectedDir_.isEmpty() || !SelectFolder(selectedDir_))
+    if (start.isEmpty() || !SelectFolder(start)) SelectFolder(QDir::homePath());
 
   connect(ui_->Btn_Ok, &QPushButton::clicked, this, &TForm_InstallDir::Btn_OkClick);
   connect(ui_->Btn_Cancel, &QPushButton::clicked, this, &TForm_InstallDir::Btn_CancelClick);
@@ -41,19 +57,49 @@ TForm_InstallDir::TForm_InstallDir(std::filesystem::path settingsFile, QWidget* 
 
 TForm_InstallDir::~TForm_InstallDir() = default;
 
-void TForm_InstallDir::SelectFolder(const QString& dir) {
+bool TForm_InstallDir::SelectFolder(const QString& dir) {
   const QModelIndex index = folders_->index(dir);
-  if (!index.isValid()) return;
+  if (!index.isValid()) return false;
   auto* tree = ui_->ShellTreeView_InstallDir;
   for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
     tree->expand(parent);
   tree->setCurrentIndex(index);
-  tree->scrollTo(index);
+  inView_ = folders_->filePath(index);
+  KeepInView();
+  return true;
+}
+
+void TForm_InstallDir::KeepInView() {
+  if (inView_.isEmpty()) return;
+  auto* tree = ui_->ShellTreeView_InstallDir;
+  const QModelIndex current = tree->currentIndex();
+  if (!current.isValid() || folders_->filePath(current) != inView_) {
+    inView_.clear();  // another folder was chosen
+    return;
+  }
+  tree->scrollTo(current, QAbstractItemView::PositionAtCenter);
+}
+
+bool TForm_InstallDir::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+      inView_.clear();
+      break;
+    default:
+      break;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+QString TForm_InstallDir::CurrentFolder() const {
+  const QModelIndex current = ui_->ShellTreeView_InstallDir->currentIndex();
+  return current.isValid() ? folders_->filePath(current) : QString();
 }
 
 void TForm_InstallDir::Btn_OkClick() {
-  const QModelIndex current = ui_->ShellTreeView_InstallDir->currentIndex();
-  selectedDir_ = current.isValid() ? folders_->filePath(current) : QString();
+  selectedDir_ = CurrentFolder();
   std::error_code error;
   std::filesystem::create_directories(settingsFile_.parent_path(), error);
   settingsWriteFailed_ =
