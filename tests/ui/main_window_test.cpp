@@ -71,8 +71,9 @@ TEST_F(MainWindowTest, HasAFixedFrameThatShowsEveryTab) {
   EXPECT_EQ(window_->minimumSize(), window_->maximumSize());
 
   // Fixed at the size the pages need with the platform's fonts (the designed client area is
-  // 592 × 447): any growth of a page shows here.
-  EXPECT_EQ(window_->centralWidget()->size(), QSize(813, 598));
+  // 592 × 447; the armies page is 60 wider, for the field armies' columns): any growth of a page
+  // shows here.
+  EXPECT_EQ(window_->centralWidget()->size(), QSize(873, 598));
   auto* bar = Find<QTabWidget>("PageControl")->tabBar();
   EXPECT_LE(bar->tabRect(bar->count() - 1).right(), bar->width() - 1) << "the last tab is cut off";
 }

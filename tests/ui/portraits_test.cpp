@@ -317,13 +317,13 @@ int DifferingPixels(const QImage& shown, const QImage& expected) {
   return differing;
 }
 
-// The person editor's portrait, from archives chosen with the menu command, drawn as the archive
-// holds it: 64 × 80 inside the frame, neither scaled nor shifted.
-TEST_F(LoadedPageTest, ThePersonEditorDrawsThePortraitPixelForPixel) {
+// The person editor's and the player page's portraits, from archives chosen with the menu
+// command, drawn as the archive holds them: 64 × 80 inside the frame, neither scaled nor shifted.
+TEST_F(LoadedPageTest, PortraitsAreDrawnPixelForPixel) {
   PatternGame game;
   const int person = window_->Editor().CurrentPerson;
   const auto faceOf = [this](int someone) { return static_cast<int>(Game().Person.Face[someone]); };
-  for (const int face : {faceOf(person), faceOf(person + 1), 23}) game.Add(face);
+  for (const int face : {faceOf(person), faceOf(person + 1), faceOf(0), 23}) game.Add(face);
   dialogs_->InstallDirAnswers.push_back(QString::fromStdString(game.Path().string()));
   window_->findChild<QAction*>(QStringLiteral("I1"))->trigger();
   dialogs_->WhenPicking = [this](PortraitShelf& shelf) {  // next page, the third portrait
@@ -336,20 +336,24 @@ TEST_F(LoadedPageTest, ThePersonEditorDrawsThePortraitPixelForPixel) {
 
   const struct {
     const char* Case;
+    const char* Tab;
+    const char* Label;
     std::function<void()> Step;
     int Face;
   } cases[] = {
-      {"the person shown", [] {}, faceOf(person)},
-      {"the next person chosen",
+      {"the person shown", "TabSheet2", "Image_Face", [] {}, faceOf(person)},
+      {"the next person chosen", "TabSheet2", "Image_Face",
        [this] { QTest::keyClick(Find<QComboBox>("ComboBox_CurPrsn"), Qt::Key_Down); },
        faceOf(person + 1)},
-      {"a face picked", [this] { ClickPicture(Find<QLabel>("Image_Face")); }, 23},
+      {"a face picked", "TabSheet2", "Image_Face",
+       [this] { ClickPicture(Find<QLabel>("Image_Face")); }, 23},
+      {"the player", "TabSheet7", "Image_Player", [] {}, faceOf(0)},
   };
-  ShowTab("TabSheet2");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Case);
+    ShowTab(c.Tab);
     c.Step();
-    const QImage shown = OnScreen(Find<QLabel>("Image_Face"));
+    const QImage shown = OnScreen(Find<QLabel>(c.Label));
     EXPECT_EQ(shown.size(), QSize(portraits::kFaceWidth, portraits::kFaceHeight));
     EXPECT_EQ(DifferingPixels(shown, PatternGame::Expected(c.Face)), 0)
         << "of " << portraits::kFacePixelBytes << " pixels, face " << c.Face;
