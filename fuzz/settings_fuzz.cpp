@@ -1,5 +1,6 @@
 // Arbitrary bytes as the editor's settings file: what comes back is the file's first line without
-// its line break, whole or cut at a character's start to at most kSettingsLineLimit bytes.
+// its line break and without a byte-order mark before it, whole or cut at a character's start to
+// at most kSettingsLineLimit bytes.
 // The file is a memory file opened by its /proc path, as the editor opens the real one.
 
 #include <cstddef>
@@ -26,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   file.Write(data, size);
   const std::string dir = kaldur::portraits::ReadSettingsFile(file.Path());
 
-  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  std::string_view text(reinterpret_cast<const char*>(data), size);
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte-order mark is no part
   std::string_view line = text.substr(0, text.find('\n'));
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   if (line.size() <= kSettingsLineLimit) {

@@ -1,6 +1,7 @@
 // Arbitrary text as a Wine prefix's user.reg: the game's entry is looked up, and the Windows path
 // it names (or, when there is none, the input's last line) is mapped into a prefix that holds the
-// game's folder and two drives.
+// game's folder and two drives. The mapped path lies inside the prefix by its text and by its
+// real path on the disk.
 
 #include <unistd.h>
 
@@ -33,6 +34,7 @@ class Prefix {
     fs::create_directories(path_ / "dosdevices");
     fs::create_directory_symlink("../drive_c", path_ / "dosdevices" / "c:");
     fs::create_directory_symlink("../drive_d", path_ / "dosdevices" / "d:");
+    real_ = fs::canonical(path_).string() + "/";
   }
   ~Prefix() {
     std::error_code error;
@@ -42,9 +44,12 @@ class Prefix {
   Prefix& operator=(const Prefix&) = delete;
 
   const fs::path& Path() const { return path_; }
+  // The prefix's own real path and a separator, so that a sibling named like it does not pass.
+  const std::string& Real() const { return real_; }
 
  private:
   fs::path path_;
+  std::string real_;
 };
 
 }  // namespace
@@ -64,6 +69,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string mapped = path->string();
     if (mapped.compare(0, prefix.Path().string().size(), prefix.Path().string()) != 0)
       __builtin_trap();
+    // And it is there on the disk, not only in its text: with every link of this prefix followed
+    // (its drives point into it), the path still lies inside the prefix.
+    std::error_code error;
+    const std::string real = fs::weakly_canonical(*path, error).string();
+    if (!error && real.compare(0, prefix.Real().size(), prefix.Real()) != 0) __builtin_trap();
   }
   return 0;
 }

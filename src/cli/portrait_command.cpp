@@ -1,10 +1,10 @@
 // kaldur-cli portrait: one face from the game's portrait archives as a PNG file.
 
-#include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <string>
 
 #include "cli/commands.h"
+#include "model/own_files.h"
 #include "portraits/face_archives.h"
 #include "portraits/face_numbers.h"
 #include "portraits/install_dir.h"
@@ -31,23 +31,17 @@ int Portrait(const std::string& dir, int face, const std::string& output) {
     if (!pt::HasPortraitNumber(face))
       std::cerr << "the game has no portrait with this number\n";
     else if (!archives.For(face).IsOpen())
-      std::cerr << "cannot open " << archive.string() << "\n";
+      std::cerr << "cannot open " << archive.string() << ": " << pt::ArchiveFile::WhyNotOpen(archive)
+                << "\n";
     else
       std::cerr << archive.string() << " holds no record for it\n";
     return kFailure;
   }
   const auto png = pt::EncodePng(*portrait);
-  std::ofstream file(output, std::ios::binary | std::ios::trunc);
-  if (!file.is_open()) {
-    std::cerr << "kaldur-cli: cannot write " << output << "\n";
-    return kFailure;
-  }
-  file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-  file.close();
-  if (!file) {
-    std::cerr << "kaldur-cli: cannot write " << output << "; the part written is removed\n";
-    std::error_code ignored;
-    std::filesystem::remove(output, ignored);
+  // A new file renamed over the name: a failed write leaves whatever was there as it was.
+  std::string error;
+  if (!WriteOwnFile(output, png, &error)) {
+    std::cerr << "kaldur-cli: cannot write " << output << ": " << error << "\n";
     return kFailure;
   }
   std::cout << "Wrote face " << face << " to " << output << "\n";

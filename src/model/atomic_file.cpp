@@ -207,6 +207,21 @@ bool ReplaceNameAtomically(const fs::path& target, std::span<const uint8_t> byte
   return WriteNewFileAs(target, bytes, permissionsFrom, error);
 }
 
+bool ReplaceNameAtomically(const fs::path& target, std::span<const uint8_t> bytes, mode_t mode,
+                           std::string* error) {
+  struct stat existing {};
+  if (Files().Lstat(target.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) {
+    *error = "这是一个文件夹";
+    return false;
+  }
+  struct stat model {};
+  model.st_mode = mode;
+  model.st_uid = ::geteuid();
+  model.st_gid = ::getegid();
+  const auto temporary = WriteTemporary(target, bytes, &model, Owner::Ignore, error);
+  return temporary && RenameInto(*temporary, target, error);
+}
+
 bool RewriteFile(const fs::path& targetPath, std::span<const uint8_t> bytes, std::string* error,
                  bool* inPlace) {
   const fs::path target = ResolvedTarget(targetPath);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <sys/types.h>
 #include <span>
 #include <string>
 #include <vector>
@@ -31,6 +32,10 @@ bool ReplaceFileAtomically(const std::filesystem::path& target, std::span<const 
 // there is replaced, never followed. A folder there makes it fail.
 bool ReplaceNameAtomically(const std::filesystem::path& target, std::span<const uint8_t> bytes,
                            const std::filesystem::path& permissionsFrom, std::string* error);
+
+// The same, for a file that takes the mode `mode` and the user's owner and group.
+bool ReplaceNameAtomically(const std::filesystem::path& target, std::span<const uint8_t> bytes,
+                           mode_t mode, std::string* error);
 
 // New content for the existing file `target` names (a symbolic link is followed to its file):
 // a temporary file with the file's mode, owner and group renamed over it, so the file holds its

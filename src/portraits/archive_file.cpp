@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <utility>
 
 namespace kaldur::portraits {
@@ -36,6 +37,21 @@ ArchiveFile ArchiveFile::Open(const std::filesystem::path& path) {
   file.fd_ = fd;
   file.size_ = static_cast<std::uint64_t>(status.st_size);
   return file;
+}
+
+std::string ArchiveFile::WhyNotOpen(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return std::strerror(errno);
+  struct stat status {};
+  const int statResult = ::fstat(fd, &status);
+  const int statError = errno;
+  ::close(fd);
+  if (statResult != 0) return std::strerror(statError);
+  if (S_ISDIR(status.st_mode)) return "a folder, not a file";
+  if (S_ISFIFO(status.st_mode)) return "a FIFO, not a file";
+  if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) return "a device, not a file";
+  if (!S_ISREG(status.st_mode)) return "not a regular file";
+  return "it opens now";  // it changed since
 }
 
 bool ArchiveFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) const {

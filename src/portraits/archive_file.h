@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string>
 
 namespace kaldur::portraits {
 
@@ -20,6 +21,9 @@ class ArchiveFile {
 
   // Opens `path` when it is a readable regular file; otherwise the handle stays empty.
   static ArchiveFile Open(const std::filesystem::path& path);
+
+  // Why `path` does not open as an archive: the system's reason, or what kind of entry it is.
+  static std::string WhyNotOpen(const std::filesystem::path& path);
 
   bool IsOpen() const { return fd_ >= 0; }
   std::uint64_t Size() const { return size_; }  // as it was when opened

@@ -12,6 +12,26 @@ bool RecordFits(std::uint64_t offset, const ArchiveFile& archive) {
   return offset <= archive.Size() && archive.Size() - offset >= kFaceRecordBytes;
 }
 
+// The extra archive's entry count / 5, as stored: 0 when it cannot be read or is negative.
+int IndexedPortraits(const ArchiveFile& extra) {
+  std::int32_t entries = 0;
+  if (!extra.ReadInt32At(kExtraCountAt, entries) || entries < 0) return 0;
+  return entries / kExtraEntriesPerFace;
+}
+
+// Where the extra archive's `k`-th record starts, as its index slot says, when the slot can be
+// read and the record lies wholly inside the file.
+std::optional<std::uint64_t> ExtraRecordAt(int k, const ArchiveFile& extra) {
+  std::int32_t stored = 0;
+  if (!extra.ReadInt32At(kExtraIndexStart + kExtraIndexStride * static_cast<std::uint64_t>(k),
+                         stored) ||
+      stored < 0)
+    return std::nullopt;
+  const auto offset = static_cast<std::uint64_t>(stored);
+  if (!RecordFits(offset, extra)) return std::nullopt;
+  return offset;
+}
+
 }  // namespace
 
 const ArchiveFile& FaceArchives::For(int face) const {
@@ -21,17 +41,13 @@ const ArchiveFile& FaceArchives::For(int face) const {
 std::optional<std::uint64_t> SeekFace(int face, const ArchiveFile& archive) {
   if (!archive.IsOpen() || !HasPortraitNumber(face)) return std::nullopt;
   const int position = FaceToPosition(face);
-  std::uint64_t offset = 0;
-  if (face < kFirstExtraFace) {
-    offset = kMainRecordsStart + static_cast<std::uint64_t>(kFaceRecordBytes) * position;
-  } else {
+  if (face >= kFirstExtraFace) {
     const int k = position - kMainPortraitCount;
-    if (k >= ExtraPortraitCount(archive)) return std::nullopt;
-    std::int32_t stored = 0;
-    if (!archive.ReadInt32At(kExtraIndexStart + kExtraIndexStride * k, stored) || stored < 0)
-      return std::nullopt;
-    offset = static_cast<std::uint64_t>(stored);
+    if (k >= IndexedPortraits(archive)) return std::nullopt;
+    return ExtraRecordAt(k, archive);
   }
+  const std::uint64_t offset =
+      kMainRecordsStart + static_cast<std::uint64_t>(kFaceRecordBytes) * position;
   if (!RecordFits(offset, archive)) return std::nullopt;
   return offset;
 }
@@ -57,9 +73,17 @@ std::optional<Portrait> LoadFace(int face, const FaceArchives& archives) {
 }
 
 int ExtraPortraitCount(const ArchiveFile& extra) {
-  std::int32_t entries = 0;
-  if (!extra.ReadInt32At(kExtraCountAt, entries) || entries < 0) return 0;
-  return entries / kExtraEntriesPerFace;
+  if (extra.Size() <= kExtraIndexStart) return 0;
+  // Each portrait takes its index slot and its record; the claimed count cannot go past that,
+  // so the walk below reads at most one slot per 6264 bytes of the file.
+  const std::uint64_t room =
+      (extra.Size() - kExtraIndexStart) / (kExtraIndexStride + kFaceRecordBytes);
+  const int claimed = IndexedPortraits(extra);
+  const int bound =
+      static_cast<int>(std::min<std::uint64_t>(static_cast<std::uint64_t>(claimed), room));
+  int held = 0;
+  while (held < bound && ExtraRecordAt(held, extra)) ++held;
+  return held;
 }
 
 int ArchivePositionCount(const FaceArchives& archives) {

@@ -47,7 +47,8 @@ struct FaceArchives {
 
 // Where the record of face `face` starts in `archive` (the one For(face) gives), or nothing when
 // the face has no record there: an empty handle, a number without a portrait, a portrait beyond
-// the extra archive's count, or an offset whose record does not lie wholly inside the file.
+// the extra archive's entry count, an index slot cut off by the file's end, or an offset whose
+// record does not lie wholly inside the file.
 std::optional<std::uint64_t> SeekFace(int face, const ArchiveFile& archive);
 
 // Portrait `face` from the archive For(face), or nothing (the caller shows the no-face picture).
@@ -56,11 +57,15 @@ std::optional<Portrait> LoadFace(int face, const FaceArchives& archives);
 // Decodes a 6144-byte record.
 Portrait DecodeFaceRecord(const std::array<std::uint8_t, kFaceRecordBytes>& record);
 
-// How many portraits the extra archive indexes (its entry count / 5; 0 when empty or negative).
+// How many portraits the extra archive really holds, counted from its first: its entry count / 5
+// (0 when empty or negative), but never more than the file has room for (a 120-byte index slot
+// and a 6144-byte record of its own each, after the 316-byte header), and ending before the
+// first portrait whose record does not lie wholly inside the file. The count at byte 12 is
+// outside input: a damaged or hostile archive may claim any number there.
 int ExtraPortraitCount(const ArchiveFile& extra);
 
-// How many positions the archives offer: 1541 plus the extra archive's portraits when the main
-// archive is open, 0 when it is not.
+// How many positions the archives offer: 1541 plus the extra archive's portraits (as
+// ExtraPortraitCount counts them) when the main archive is open, 0 when it is not.
 int ArchivePositionCount(const FaceArchives& archives);
 
 }  // namespace kaldur::portraits

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
-#include <fstream>
 #include <system_error>
 
 #include "model/atomic_file.h"
+#include "model/own_files.h"
 #include "portraits/wine_registry.h"
 
 namespace kaldur::portraits {
@@ -21,6 +21,8 @@ constexpr const char* kExtraArchive = "GrpAFace.kaldur";
 
 // user.reg is a few hundred kilobytes; a file far larger is not Wine's and is not used.
 constexpr std::uintmax_t kUserRegLimit = 64u << 20;
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
@@ -46,7 +48,8 @@ bool HoldsArchives(const fs::path& dir) {
 
 std::string ReadSettingsFile(const fs::path& file) {
   // The line limit, its line break and one byte to tell where a longer line's cut falls.
-  std::string line = ReadStart(file, kSettingsLineLimit + 2);
+  std::string line = ReadStart(file, kSettingsLineLimit + 2 + kUtf8Bom.size());
+  if (line.starts_with(kUtf8Bom)) line.erase(0, kUtf8Bom.size());  // as Notepad saves it
   line.resize(std::min(line.find('\n'), line.size()));
   if (!line.empty() && line.back() == '\r') line.pop_back();
   if (line.size() > kSettingsLineLimit) {
@@ -58,18 +61,15 @@ std::string ReadSettingsFile(const fs::path& file) {
 }
 
 bool WriteSettingsFile(const fs::path& file, std::string_view dir) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(dir.data(), static_cast<std::streamsize>(dir.size()));
-  out.close();
-  return static_cast<bool>(out);
+  std::string error;
+  return WriteOwnFile(file, dir, &error);
 }
 
 std::optional<fs::path> WineInstallDir(const fs::path& prefix) {
   const fs::path userReg = prefix / "user.reg";
-  std::uintmax_t size = 0;
-  const std::string text = ReadStart(userReg, kUserRegLimit, &size);
-  if (size > kUserRegLimit) return std::nullopt;
-  const auto value = ReadUserRegString(text, kInstallKey, kInstallValue);
+  const OwnFileRead read = ReadOwnFile(userReg, kUserRegLimit);
+  if (!read.Ok()) return std::nullopt;
+  const auto value = ReadUserRegString(read.Text, kInstallKey, kInstallValue);
   if (!value || value->empty()) return std::nullopt;
   return PrefixPath(prefix, *value);
 }
@@ -97,10 +97,16 @@ fs::path ChooserStartFolder() {
   return home;
 }
 
-std::optional<FoundInstallDir> FindInstallDir(const InstallSources& sources) {
+std::optional<FoundInstallDir> FindInstallDir(const InstallSources& sources,
+                                              std::optional<fs::path>* unusableSettingsDir) {
   if (sources.Registry) return FoundInstallDir{*sources.Registry, InstallSource::Registry};
-  if (std::string line = ReadSettingsFile(sources.SettingsFile); !line.empty())
-    return FoundInstallDir{fs::path(line), InstallSource::SettingsFile};
+  if (std::string line = ReadSettingsFile(sources.SettingsFile); !line.empty()) {
+    // A NUL would end the path where the system reads it: the folder opened would not be the
+    // one the line names.
+    if (line.find('\0') == std::string::npos && HoldsArchives(line))
+      return FoundInstallDir{fs::path(line), InstallSource::SettingsFile};
+    if (unusableSettingsDir) *unusableSettingsDir = fs::path(line);
+  }
   if (auto beside = InstallDirBeside(sources.StartFile))
     return FoundInstallDir{*beside, InstallSource::BesideFile};
   return std::nullopt;

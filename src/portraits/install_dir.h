@@ -31,12 +31,14 @@ ArchivePaths ArchivePathsOf(const std::filesystem::path& dir);
 // Whether `dir` holds the main archive as a regular file.
 bool HoldsArchives(const std::filesystem::path& dir);
 
-// The folder the settings file names: its first line without the line break, at most 254
-// characters (bytes of UTF-8, cut at a character's start). "" when it is missing or unreadable.
+// The folder the settings file names: its first line without the line break and without a UTF-8
+// byte-order mark before it, at most 254 characters (bytes of UTF-8, cut at a character's start).
+// "" when it is missing or unreadable.
 std::string ReadSettingsFile(const std::filesystem::path& file);
 
 // Replaces the settings file's content by `dir`, without a line break; false when it cannot be
-// written.
+// written. A link there is replaced, not written through; a FIFO, a device or a folder there
+// makes it fail at once.
 bool WriteSettingsFile(const std::filesystem::path& file, std::string_view dir);
 
 // The game's folder from the registry entry of a Wine prefix (its user.reg), mapped into the
@@ -56,8 +58,11 @@ struct FoundInstallDir {
   InstallSource Source;
 };
 
-// The install folder from the sources in their order; nothing when none of them gives one.
-std::optional<FoundInstallDir> FindInstallDir(const InstallSources& sources);
+// The install folder from the sources in their order; nothing when none of them gives one. A
+// settings file naming a folder without the archives gives none: that folder goes to
+// `unusableSettingsDir`, and the folder beside the start file is tried.
+std::optional<FoundInstallDir> FindInstallDir(
+    const InstallSources& sources, std::optional<std::filesystem::path>* unusableSettingsDir = nullptr);
 
 // The folder of `file` or its parent when it holds the archives.
 std::optional<std::filesystem::path> InstallDirBeside(const std::filesystem::path& file);

@@ -123,17 +123,14 @@ std::optional<std::string> SectionKey(std::string_view line) {
   return std::nullopt;
 }
 
-std::vector<std::string_view> Lines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
-  }
-  return lines;
+// The next line of `text` without its line break, moving `text` past it: one pass over the
+// text, however many lines it has.
+std::string_view NextLine(std::string_view& text) {
+  const std::size_t end = text.find('\n');
+  std::string_view line = text.substr(0, end);
+  text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
 }
 
 }  // namespace
@@ -147,7 +144,8 @@ std::filesystem::path WinePrefix() {
 std::optional<std::string> ReadUserRegString(std::string_view userReg, std::string_view key,
                                              std::string_view name) {
   bool inKey = false;
-  for (const std::string_view line : Lines(userReg)) {
+  for (std::string_view rest = userReg; !rest.empty();) {
+    const std::string_view line = NextLine(rest);
     if (const auto section = SectionKey(line)) {
       inKey = SameIgnoringCase(*section, key);
       continue;
@@ -158,8 +156,7 @@ std::optional<std::string> ReadUserRegString(std::string_view userReg, std::stri
     if (!valueName || !SameIgnoringCase(*valueName, name)) continue;
     if (at >= line.size() || line[at] != '=') return std::nullopt;
     ++at;
-    std::string_view rest = line.substr(at);
-    if (rest.starts_with("str(2):")) at += 7;  // REG_EXPAND_SZ, kept unexpanded
+    if (line.substr(at).starts_with("str(2):")) at += 7;  // REG_EXPAND_SZ, kept unexpanded
     return QuotedString(line, at);
   }
   return std::nullopt;

@@ -3,20 +3,21 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QStyle>
+#include <filesystem>
+
+#include "model/own_files.h"
+#include "ui/core/layout_memo_text.h"
 
 namespace kaldur {
 
 namespace {
-
-constexpr const char* kSettingKey = "PageSize/Setting";
-constexpr const char* kSizeKey = "PageSize/Size";
 
 // Everything the pages' size depends on, as one short text.
 QString CurrentSetting() {
@@ -40,23 +41,40 @@ LayoutMemo LayoutMemo::ForUser() {
   return LayoutMemo(QDir(folder).filePath(QStringLiteral("layout.ini")));
 }
 
+namespace {
+
+std::filesystem::path LocalPath(const QString& path) {
+  return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+}  // namespace
+
+bool LayoutMemo::FitsTheScreen(QSize size) const {
+  std::optional<QSize> room = screen_;
+  if (const QScreen* primary = QGuiApplication::primaryScreen(); !room && primary)
+    room = primary->availableGeometry().size();
+  return !room || (size.width() <= room->width() && size.height() <= room->height());
+}
+
 std::optional<QSize> LayoutMemo::Recall() const {
-  if (!Keeps() || !QFileInfo(file_).isFile()) return std::nullopt;
-  const QSettings memo(file_, QSettings::IniFormat);
-  if (memo.value(kSettingKey).toString() != CurrentSetting()) return std::nullopt;
-  const QSize size = memo.value(kSizeKey).toSize();
-  // A size no screen could show is not a size this program remembered.
-  constexpr int kLargest = 8192;
-  if (size.isEmpty() || size.width() > kLargest || size.height() > kLargest) return std::nullopt;
+  if (!Keeps()) return std::nullopt;
+  const OwnFileRead read = ReadOwnFile(LocalPath(file_), kLayoutMemoLimit);
+  if (!read.Ok()) return std::nullopt;
+  const auto memo = ParseLayoutMemo(read.Text);
+  if (!memo || QString::fromStdString(memo->Setting) != CurrentSetting()) return std::nullopt;
+  const QSize size(memo->Width, memo->Height);
+  // A size the screen cannot show was remembered on another screen, or never by this program.
+  if (!FitsTheScreen(size)) return std::nullopt;
   return size;
 }
 
 void LayoutMemo::Remember(QSize size) const {
-  if (!Keeps() || Recall() == size) return;
+  if (!Keeps() || Recall() == size || size.isEmpty()) return;
   QDir().mkpath(QFileInfo(file_).path());
-  QSettings memo(file_, QSettings::IniFormat);
-  memo.setValue(kSettingKey, CurrentSetting());
-  memo.setValue(kSizeKey, size);
+  std::string error;  // a memo that cannot be kept costs the next start its measuring, no more
+  WriteOwnFile(LocalPath(file_),
+               FormatLayoutMemo({CurrentSetting().toStdString(), size.width(), size.height()}),
+               &error);
 }
 
 }  // namespace kaldur

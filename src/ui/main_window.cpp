@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLayout>
@@ -237,7 +238,12 @@ void TForm_Main::closeEvent(QCloseEvent* event) {
 
 void TForm_Main::FindGame(const portraits::InstallSources& sources) {
   settingsFile_ = sources.SettingsFile;
-  if (const auto found = portraits::FindInstallDir(sources)) {
+  std::optional<std::filesystem::path> unusable;
+  const auto found = portraits::FindInstallDir(sources, &unusable);
+  if (unusable)
+    dialogs_->ShowMessage(QString::fromUtf8(kNoArchivesInSettingsDir) +
+                          QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(unusable->string()))));
+  if (found) {
     portraits_.Open(found->Dir);
   } else if (sources.StartFile.empty()) {
     findGameBesideFirstFile_ = true;

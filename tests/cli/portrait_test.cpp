@@ -3,11 +3,15 @@
 // deflate blocks, no row filters. Also the archives of the demo game folder.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -221,6 +225,64 @@ TEST(CliPortrait, RefusesAFaceWithoutPortraitAndWritesNothing) {
     EXPECT_FALSE(fs::exists(output)) << c.dir << " " << c.face;
   }
   EXPECT_NE(Cli("portrait " + full.string() + " 0").status, 0);  // -o is required
+}
+
+// What stands under the -o name: a FIFO or a device is refused at once and left where it is (a
+// failed write removes nothing it did not make), a link is replaced rather than written through,
+// and the reason a file cannot be written or an archive opened is told.
+TEST(CliPortrait, TheOutputNameIsWrittenOrLeftAsItWas) {
+  TempFolder folder;
+  const auto full = DrawnInstall(folder.Path() / "full");
+  const fs::path victim = folder.Path() / "victim";
+  const struct {
+    const char* Case;
+    std::function<void(const fs::path&)> Make;
+    bool Written;
+    const char* Says;
+  } cases[] = {
+      {"nothing there", [](const fs::path&) {}, true, "Wrote face 0"},
+      {"an old picture", [](const fs::path& p) { std::ofstream(p) << "old"; }, true, "Wrote"},
+      {"a link to another file", [&](const fs::path& p) { fs::create_symlink(victim, p); }, true,
+       "Wrote"},
+      {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, false,
+       "FIFO"},
+      {"a device like /dev/full",
+       [](const fs::path& p) {
+         ASSERT_EQ(::mknod(p.c_str(), S_IFCHR | 0666, ::makedev(1, 7)), 0);
+       },
+       false, "设备"},
+      {"a folder", [](const fs::path& p) { fs::create_directory(p); }, false, "文件夹"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Case);
+    const fs::path output = folder.Path() / "face.png";
+    fs::remove_all(output);
+    { std::ofstream(victim) << "someone else's"; }
+    c.Make(output);
+    const auto before = fs::symlink_status(output).type();
+    const auto run = Cli("portrait " + full.string() + " 0 -o " + output.string());
+    EXPECT_EQ(run.status == 0, c.Written) << run.err;
+    EXPECT_NE((run.out + run.err).find(c.Says), std::string::npos) << run.out << run.err;
+    const std::string kept = "someone else's";
+    EXPECT_EQ(TempFolder::Read(victim), Bytes(kept.begin(), kept.end()));
+    if (c.Written) {
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(output)));
+      const Bytes png = TempFolder::Read(output);
+      ASSERT_GE(png.size(), 4u);
+      EXPECT_EQ(Bytes(png.begin(), png.begin() + 4), Bytes({0x89, 'P', 'N', 'G'}));
+    } else {
+      EXPECT_EQ(fs::symlink_status(output).type(), before) << "left where it was";
+    }
+  }
+
+  // An archive that is a FIFO: told so, without waiting for a writer.
+  const fs::path fifoInstall = folder.Path() / "fifo";
+  fs::create_directories(fifoInstall / "grp");
+  ASSERT_EQ(::mkfifo((fifoInstall / "grp" / "grpfaces.kaldur").c_str(), 0600), 0);
+  const auto run = Cli("portrait " + fifoInstall.string() + " 0 -o " +
+                       (folder.Path() / "fifo.png").string());
+  EXPECT_NE(run.status, 0);
+  EXPECT_NE(run.err.find("a FIFO"), std::string::npos) << run.err;
 }
 
 TEST(DemoFaces, DemoFolderHoldsDrawnFacesUpTo699AndThirteenExtraOnes) {

@@ -22,6 +22,7 @@ namespace kaldur::factions {
 namespace {
 
 using kit::Check;
+using testing::ExpectFactionsUnchanged;
 using testing::FactionWorld;
 
 constexpr uint32_t kSeed = 12345;
@@ -385,6 +386,61 @@ TEST(ConfirmArmyPage, AttachesTheFreeUnitToTheSelectedFieldArmy) {
     ASSERT_TRUE(rows.has_value());
     EXPECT_EQ(Records(*rows), c.ListedAfter);
     EXPECT_TRUE(IsNewUnitRow(rows->back()));
+  }
+}
+
+// Field army 7 is shown with its list, whose "新建" row stands for unit `Unit`: the free field
+// unit the list offers, or a city unit in its place. The user picks 骑兵 (entry 4), types 3000
+// soldiers, ticks 冲车 and types 999 as the field army's money. Only a field unit joins a field
+// army: a row of a city unit is refused whole, and neither that unit nor the field army changes.
+TEST(ConfirmArmyPage, RefusesANewRowOfACityUnit) {
+  const struct {
+    const char* What;
+    int Unit;
+    std::optional<int> FieldArmy;
+    bool Refused;
+  } cases[] = {
+      {"unit 1000, the free field unit", 1000, 7, false},
+      {"unit 999, the last city unit", 999, 7, true},
+      {"unit 0, the first city unit", 0, 7, true},
+      {"city unit 65, no field army selected", 65, std::nullopt, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    ArmyWorld w;
+    for (const int city : {0, 65, 999}) PlaceUnit(w.State, city, -1, {2, 700, 7, 70, 0});
+    w.Editor.CurrentFieldArmy = 7;
+    auto listed = UnitRows(w.State, w.Editor);
+    ASSERT_TRUE(listed.has_value());
+    ASSERT_TRUE(IsNewUnitRow(listed->back()));
+    listed->back() = NewUnitRow(c.Unit);
+    UnitForm unit = LoadUnitForm(w.State, c.Unit);
+    unit.TroopType = 4;
+    unit.Edits[0] = "3000";
+    unit.Weapons[0] = Check::Checked;
+    FieldArmyForm army = LoadFieldArmyForm(w.State, 7);
+    army.Edits[2] = "999";
+    const auto before = w.World.Snapshot();
+
+    const auto outcome = ConfirmArmyPage(
+        w.State, w.Editor, unit, army,
+        Selected(c.Unit, IsNewUnitRow(listed->back()), c.FieldArmy, true, Records(*listed)));
+
+    if (!c.Refused) {
+      EXPECT_FALSE(outcome.Stopped());
+      EXPECT_EQ(w.State.Unit.Owner[c.Unit], 7);
+      EXPECT_EQ(TroopOf(w.State, c.Unit), (Troop{3, 3000, 0, 0, 0x01}));
+      EXPECT_EQ(w.State.FieldArmy.Gold[7], 999u);
+      ExpectUnitsUnchangedExcept(*before, w.State, {c.Unit});
+      continue;
+    }
+    EXPECT_TRUE(outcome.Stopped());
+    EXPECT_EQ(outcome.Messages, std::vector<std::string>{"只有1000号以上的野战部队可以编入军势"});
+    ExpectUnitsUnchangedExcept(*before, w.State, {});
+    ExpectFactionsUnchanged(*before, w.State);
+    const FieldArmyTable& a = w.State.FieldArmy;
+    const FieldArmyTable& was = before->FieldArmy;
+    EXPECT_TRUE(a.X == was.X && a.Y == was.Y && a.StartX == was.StartX && a.StartY == was.StartY);
   }
 }
 

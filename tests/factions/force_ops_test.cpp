@@ -148,6 +148,74 @@ TEST(DeleteForce, FreesItsCorpsHoldingsAndPersons) {
   }
 }
 
+// Force 2 has a corps in slot 0, below its first corps 4 (ruler 10) or, without a first corps,
+// below its corps 9 (leader 12): corps 0 (leader 11, with person 13, city 3 and region 1). Corps
+// 4 holds city 5, corps 9 region 2. Force 6 rules from corps 1 (ruler 30, with city 7, region 8
+// and person 31) and stays. The force goes by DeleteForce or by "确认修改" with ruler "无".
+TEST(DeleteForce, ACorpsInSlotZeroGoesWithItsForce) {
+  const struct {
+    const char* What;
+    bool FirstCorps;
+    bool ThroughThePage;
+  } cases[] = {
+      {"first corps above slot 0", true, false},
+      {"first corps above slot 0, from the page", true, true},
+      {"no first corps", false, false},
+      {"no first corps, from the page", false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    FactionWorld world;
+    GameState& s = world.State;
+    world.AddForce(2);
+    world.AddCorps(0, 2, 2, 11);
+    if (c.FirstCorps) world.AddCorps(4, 2, 1, 10);
+    world.AddCorps(9, 2, 3, 12);
+    world.AddRuledForce(6, 1, 30);
+    s.Person.Corps[13] = 0;
+    s.Person.Corps[31] = 1;
+    s.Person.Status[13] = s.Person.Status[31] = kOfficer;
+    s.City.Corps[3] = 0;
+    s.City.Corps[5] = c.FirstCorps ? 4 : kNoSlot;
+    s.City.Corps[7] = 1;
+    s.Region.Corps[1] = 0;
+    s.Region.Corps[2] = 9;
+    s.Region.Corps[8] = 1;
+
+    if (c.ThroughThePage) {
+      ASSERT_EQ(ForceAtRow(s, 0), 2);
+      ForceForm form = LoadForceForm(s, 0);
+      form.Ruler = kPersonCount;  // "无"
+      EXPECT_FALSE(ConfirmForcePage(s, form, 0).Stopped());
+    } else {
+      DeleteForce(s, 2);
+    }
+
+    EXPECT_FALSE(ForceExists(s, 2));
+    for (int corps = 0; corps < kCorpsCount; ++corps)
+      EXPECT_EQ(s.Corps.Force[corps], corps == 1 ? 6 : kNoSlot) << "corps " << corps;
+    for (int corps : {0, 4, 9}) EXPECT_EQ(s.Corps.Leader[corps], kNoPerson) << "corps " << corps;
+    EXPECT_EQ(FreeCorpsSlot(s), 0);
+    EXPECT_EQ(CorpsRows(s, world.PlainNames), std::vector<std::string>{"P30=1="});
+    for (int city : {3, 5}) EXPECT_EQ(s.City.Corps[city], kNoSlot) << "city " << city;
+    for (int region : {1, 2}) EXPECT_EQ(s.Region.Corps[region], kNoSlot) << "region " << region;
+    for (int p : {11, 12, 13}) {
+      EXPECT_EQ(s.Person.Corps[p], kNoSlot) << "person " << p;
+      EXPECT_EQ(s.Person.Status[p], kFree) << "person " << p;
+    }
+    if (c.FirstCorps) {
+      EXPECT_EQ(s.Person.Corps[10], kNoSlot);
+      EXPECT_EQ(s.Person.Status[10], kFree);
+    }
+    EXPECT_EQ(s.Corps.Leader[1], 30);
+    EXPECT_EQ(s.City.Corps[7], 1);
+    EXPECT_EQ(s.Region.Corps[8], 1);
+    EXPECT_EQ(s.Person.Corps[31], 1);
+    EXPECT_EQ(s.Person.Status[31], kOfficer);
+    EXPECT_EQ(s.Person.Status[30], kRuler);
+  }
+}
+
 // One field of the force and corps tables with its value, written as "Relation[2][9]=12"
 // (force 2 towards slot 9), "Ally[2][9]=1" (bit 9 of force 2's alliances), "Title[2]=1" or
 // "CorpsForce[4]=2" (the force of corps 4).

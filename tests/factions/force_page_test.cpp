@@ -283,6 +283,46 @@ TEST(ConfirmForcePage, TakesTheOverlordFromTheListAsItWasShown) {
   }
 }
 
+// Forces 2, 5 and 8 (rows 0 to 2, rulers 10 to 12); force 5 names itself as its overlord, force
+// 8 names force 2. The user changes only the colour of force 5; the host box shows what the load
+// gave it. Under its new number the force is still its own overlord, and no force names the
+// number it left.
+TEST(ConfirmForcePage, AForceItsOwnOverlordStaysSoInANewColour) {
+  const struct {
+    const char* What;
+    int Colour;  // the colour box's entry: slot + 1
+    int Slot, Row;
+  } cases[] = {
+      {"to a free colour above the others", 10, 9, 2},
+      {"to a free colour below the others", 1, 0, 0},
+      {"to a free colour between the others", 4, 3, 1},
+      {"in its own colour", 6, 5, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    FactionWorld world;
+    GameState& s = world.State;
+    for (int f = 0; f < 3; ++f) world.AddRuledForce(2 + 3 * f, f, 10 + f);
+    s.Force.Overlord[5] = 5;
+    s.Force.Overlord[8] = 2;
+    ForceForm form = LoadForceForm(s, 1);
+    ASSERT_EQ(form.Host, 2);  // itself
+    form.Colour = c.Colour;
+
+    EXPECT_FALSE(ConfirmForcePage(s, form, 1).Stopped());
+
+    EXPECT_EQ(RulerOf(s, c.Slot), 11);
+    EXPECT_EQ(s.Force.Overlord[c.Slot], c.Slot);
+    EXPECT_EQ(s.Force.Overlord[8], 2);
+    for (int slot = 0; slot < kForceCount; ++slot) {
+      if (slot == c.Slot) continue;
+      EXPECT_NE(s.Force.Overlord[slot], 5) << "slot " << slot;
+    }
+    // Shown again, the force's host box names itself.
+    EXPECT_EQ(LoadForceForm(s, c.Row).Host, c.Row + 1);
+  }
+}
+
 TEST(ConfirmForcePage, RulerNoneDeletesTheShownForceOnly) {
   const struct {
     const char* What;

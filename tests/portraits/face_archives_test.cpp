@@ -219,32 +219,55 @@ TEST(FaceArchives, ExtraRecordIsReadFromItsOffset) {
   ExpectRecord(LoadFace(2001, archives), 0x41);
 }
 
+// The extra archive's count is what the file holds, whatever byte 12 claims: no more portraits
+// than the file has room for (a slot and a record each), ending before the first whose record
+// is not wholly inside the file. The archives below hold `Held` portraits laid out as the game's
+// own (see ExtraArchive), then are damaged as each case says.
 TEST(FaceArchives, PositionsCountedFromBothArchives) {
   const struct {
+    const char* What;
     bool Main;
-    std::optional<std::int32_t> ExtraCount;  // nothing: no extra archive
+    std::optional<std::int32_t> Entries;  // nothing: no extra archive
+    int Held;
+    std::vector<Bytes> Damage;
+    std::optional<std::uint64_t> Size;  // cut or grown to this size
     int Extra;
     int Positions;
   } cases[] = {
-      {true, std::nullopt, 0, 1541},
-      {true, 50, 10, 1551},
-      {true, 54, 10, 1551},
-      {true, -5, 0, 1541},
-      {true, INT_MAX, 429496729, 1541 + 429496729},
-      {false, 50, 10, 0},
+      {"no extra archive", true, std::nullopt, 0, {}, std::nullopt, 0, 1541},
+      {"fifty entries, ten portraits", true, 50, 10, {}, std::nullopt, 10, 1551},
+      {"fifty-four entries", true, 54, 10, {}, std::nullopt, 10, 1551},
+      {"four entries", true, 4, 1, {}, std::nullopt, 0, 1541},
+      {"negative count", true, -5, 1, {}, std::nullopt, 0, 1541},
+      {"count INT_MIN", true, INT_MIN, 1, {}, std::nullopt, 0, 1541},
+      {"0x7FFFFFFF, two held", true, INT_MAX, 2, {}, std::nullopt, 2, 1543},
+      {"0x7FFFFFFF in 16 bytes", true, INT_MAX, 0, {}, 16, 0, 1541},
+      // Slot 2 would lie at 556, where record 0 starts: it reads 0, an offset inside the file.
+      {"one portrait more than held", true, 15, 2, {}, std::nullopt, 2, 1543},
+      // 316 + 2 * 6264 bytes hold two.
+      {"a byte short of the second record", true, 10, 2, {}, 12843, 1, 1542},
+      {"last record a byte out", true, 10, 2, {{436, Int32Le(6701)}}, std::nullopt, 1, 1542},
+      {"last record ends at the end", true, 10, 2, {{436, Int32Le(6700)}}, std::nullopt, 2, 1543},
+      {"second of three at -1", true, 15, 3, {{436, Int32Le(-1)}}, std::nullopt, 1, 1542},
+      {"first record at the end", true, 15, 3, {{316, Int32Le(19108)}}, std::nullopt, 0, 1541},
+      {"no main archive", false, 50, 10, {}, std::nullopt, 10, 0},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.Positions);
+    SCOPED_TRACE(c.What);
     TempDir dir;
     FaceArchives archives;
     if (c.Main) archives.Main = ArchiveFile::Open(dir.Text("grpfaces.kaldur", ""));
-    if (c.ExtraCount) {
-      const auto extra = dir.Zeros("GrpAFace.kaldur", 16);
-      PokeInt32(extra, 12, *c.ExtraCount);
+    if (c.Entries) {
+      const auto extra = testing_files::ExtraArchive(dir, "GrpAFace.kaldur", *c.Entries, c.Held);
+      for (const auto& bytes : c.Damage) Poke(extra, bytes.At, bytes.Value);
+      if (c.Size) std::filesystem::resize_file(extra, *c.Size);
       archives.Extra = ArchiveFile::Open(extra);
     }
     EXPECT_EQ(ExtraPortraitCount(archives.Extra), c.Extra);
     EXPECT_EQ(ArchivePositionCount(archives), c.Positions);
+    // Every portrait counted can be read from the file.
+    for (int face = 2000; face < 2000 + c.Extra; ++face)
+      EXPECT_TRUE(LoadFace(face, archives).has_value()) << face;
   }
 }
 

@@ -10,6 +10,9 @@
 #include <climits>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "portrait_files.h"
 #include "portraits/face_numbers.h"
@@ -18,19 +21,25 @@ namespace kaldur::portraits {
 namespace {
 
 using Show = PickerCell::Show;
+using testing_files::ExtraArchive;
 using testing_files::PokeInt32;
 using testing_files::TempDir;
 
-// The picker only asks whether the main archive opens and how many entries the extra one
-// counts, so both are a few bytes.
+// The picker only asks whether the main archive opens, so that one is empty; the extra one holds
+// as many portraits as its entry count says (zeros, sparse) unless a test says otherwise.
 class PickerTest : public testing::Test {
  protected:
   FaceArchives Archives(bool main, std::optional<std::int32_t> extraCount) const {
+    return Archives(main, extraCount, extraCount ? std::max(*extraCount, 0) / 5 : 0);
+  }
+  FaceArchives Archives(
+      bool main, std::optional<std::int32_t> extraCount, int held,
+      const std::vector<std::pair<std::uint64_t, std::int32_t>>& pokes = {}) const {
     FaceArchives archives;
     if (main) archives.Main = ArchiveFile::Open(dir_.Text("grp/grpfaces.kaldur", ""));
     if (extraCount) {
-      const auto extra = dir_.Zeros("grp/GrpAFace.kaldur", 16);
-      PokeInt32(extra, 12, *extraCount);
+      const auto extra = ExtraArchive(dir_, "grp/GrpAFace.kaldur", *extraCount, held);
+      for (const auto& [at, value] : pokes) PokeInt32(extra, at, value);
       archives.Extra = ArchiveFile::Open(extra);
     }
     return archives;
@@ -96,6 +105,67 @@ TEST_F(PickerTest, ExtraPortraitsContinueAfterTheMainOnes) {
   picker.FirstPage();
   picker.LastPage();
   EXPECT_EQ(picker.PageStart(), 1554);
+}
+
+// Whatever the extra archive's count claims, the last page ends with the last portrait the file
+// holds, followed by the marker. The archives hold `Held` portraits (record k at 316 + 120 *
+// Held + 6144 * k), damaged as each case says.
+TEST_F(PickerTest, LastPageEndsWithTheLastPortraitTheExtraArchiveHolds) {
+  const struct {
+    const char* What;
+    std::int32_t Entries;
+    int Held;
+    std::vector<std::pair<std::uint64_t, std::int32_t>> Pokes;
+    int LastPageStart;
+    int HighestFace;  // the last face offered, in the cell before the marker
+  } cases[] = {
+      {"honest count, three held", 15, 3, {}, 1533, 2002},
+      {"0x7FFFFFFF, three held", INT_MAX, 3, {}, 1533, 2002},
+      {"0x7FFFFFFF, thirty held", INT_MAX, 30, {}, 1554, 2029},
+      {"negative count", -15, 3, {}, 1533, 1593},
+      {"one portrait more than held", 20, 3, {}, 1533, 2002},
+      {"third record a byte out", 15, 3, {{556, 12965}}, 1533, 2001},
+      {"second record at -1", 15, 3, {{436, -1}}, 1533, 2000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    PickerLimits limits;
+    const FaceArchives archives = Archives(true, c.Entries, c.Held, c.Pokes);
+    FacePicker picker(limits, archives);
+    const int pastLast = c.HighestFace < 2000 ? 2000 : c.HighestFace + 1;  // 1594..1999 skipped
+    EXPECT_EQ(limits.FaceLimit, pastLast);
+    EXPECT_EQ(limits.ArchiveFaceLimit, limits.FaceLimit);
+    EXPECT_EQ(picker.AddedPersonsEnabled(), c.HighestFace >= 2000);
+
+    picker.LastPage();
+    EXPECT_EQ(picker.PageStart(), c.LastPageStart);
+    picker.NextPage();
+    EXPECT_EQ(picker.PageStart(), c.LastPageStart);
+    const auto page = picker.Page();
+    const auto marker = std::find_if(
+        page.begin(), page.end(), [](const PickerCell& cell) { return cell.What == Show::Marker; });
+    ASSERT_NE(marker, page.begin());
+    ASSERT_NE(marker, page.end());
+    const PickerCell& highest = *(marker - 1);
+    EXPECT_EQ(highest.What, Show::Portrait);
+    EXPECT_EQ(highest.Face, c.HighestFace);
+    EXPECT_TRUE(std::all_of(marker + 1, page.end(),
+                            [](const PickerCell& cell) { return cell.What == Show::Hidden; }));
+    // Each portrait offered on the page is there to be read.
+    for (auto cell = page.begin(); cell != marker; ++cell) {
+      if (cell->Face >= 2000) {
+        EXPECT_TRUE(LoadFace(cell->Face, archives).has_value()) << cell->Face;
+      }
+    }
+
+    // Picking the last cell offered answers the highest face.
+    picker.Pick(static_cast<int>(marker - 1 - page.begin()));
+    EXPECT_EQ(PositionToFace(limits.PickResult), c.HighestFace);
+    // "Go" does not show the first number past it.
+    picker.FirstPage();
+    picker.GoTo(std::to_string(pastLast));
+    EXPECT_EQ(picker.PageStart(), 0);
+  }
 }
 
 TEST_F(PickerTest, PagingButtons) {

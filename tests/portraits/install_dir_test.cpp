@@ -99,6 +99,8 @@ TEST(SettingsFile, ReadsTheFirstLineUpTo254Bytes) {
       {"a character ending at byte 254", a252 + "é", a252 + "é"},
       {"a two-byte character across the cut", a253 + "é/", a253},
       {"a three-byte character across the cut", a252 + "游", a252},
+      {"a byte-order mark before it", "\xEF\xBB\xBF/games/kaldur\r\n", "/games/kaldur"},
+      {"a byte-order mark and 254 bytes", "\xEF\xBB\xBF" + a254 + "b", a254},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);
@@ -125,11 +127,31 @@ TEST(SettingsFile, WritesTheFolderWithoutALineBreak) {
   EXPECT_FALSE(WriteSettingsFile(dir.Path() / "missing" / "kalduredit.ini", "/games"));
 }
 
+// The chooser's "确  定" writes the settings file wherever it is: what stands under its name may
+// neither hold up the editor nor have another file written through it.
+TEST(SettingsFile, WritingNeverWaitsNorFollowsALink) {
+  TempDir dir;
+  const auto victim = dir.Text("victim", "someone else's");
+  const fs::path link = dir.Path() / "link.ini";
+  fs::create_symlink(victim, link);
+  EXPECT_TRUE(WriteSettingsFile(link, "/games/kaldur"));
+  EXPECT_EQ(ReadBytes(victim), "someone else's");
+  EXPECT_EQ(ReadBytes(link), "/games/kaldur");
+  EXPECT_FALSE(fs::is_symlink(link));
+
+  const fs::path fifo = dir.Fifo("fifo.ini");
+  EXPECT_FALSE(WriteSettingsFile(fifo, "/games/kaldur"));  // returns without a reader
+  EXPECT_TRUE(fs::is_fifo(fifo));
+}
+
 TEST(FindInstallDir, TakesTheFirstSourceThatGivesAFolder) {
   TempDir dir;
   const fs::path game = dir.Path() / "game";
   dir.Text("game/GRP/GrpFaces.kaldur", "x");
-  const auto settings = dir.Text("full.ini", "/from/settings\n");
+  const fs::path other = dir.Path() / "other game";
+  dir.Text("other game/grp/grpfaces.kaldur", "x");
+  const auto settings = dir.Text("full.ini", other.string() + "\n");
+  const auto withBom = dir.Text("bom.ini", "\xEF\xBB\xBF" + other.string() + "\r\n");
   const auto empty = dir.Text("empty.ini", "");
   const auto blank = dir.Text("blank.ini", "\r\n");
   const auto missing = dir.Path() / "missing.ini";
@@ -150,7 +172,11 @@ TEST(FindInstallDir, TakesTheFirstSourceThatGivesAFolder) {
        InstallSource::Registry},
       {"settings file",
        {std::nullopt, settings, inGame},
-       "/from/settings",
+       other,
+       InstallSource::SettingsFile},
+      {"settings file with a byte-order mark",
+       {std::nullopt, withBom, inGame},
+       other,
        InstallSource::SettingsFile},
       {"empty settings file", {std::nullopt, empty, inGame}, game, InstallSource::BesideFile},
       {"blank settings file", {std::nullopt, blank, below}, game, InstallSource::BesideFile},
@@ -161,11 +187,50 @@ TEST(FindInstallDir, TakesTheFirstSourceThatGivesAFolder) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);
-    const auto found = FindInstallDir(c.Sources);
+    std::optional<fs::path> unusable;
+    const auto found = FindInstallDir(c.Sources, &unusable);
     ASSERT_EQ(found.has_value(), c.Dir.has_value());
     if (found) {
       EXPECT_EQ(found->Dir, *c.Dir);
       EXPECT_EQ(found->Source, c.Source);
+    }
+    EXPECT_FALSE(unusable);
+  }
+}
+
+// A settings file naming a folder that does not hold the archives gives no folder: the folder is
+// told, to be reported, and the folder beside the start file is tried as if there were no file.
+TEST(FindInstallDir, ASettingsFileWithoutArchivesLetsTheNextSourceAnswer) {
+  TempDir dir;
+  const fs::path game = dir.Path() / "game";
+  dir.Text("game/grp/grpfaces.kaldur", "x");
+  const auto start = dir.Text("game/Save001.kaldur", "");
+  const auto nul = std::string("/games") + '\0' + game.string();
+  const struct {
+    const char* What;
+    std::string Content;
+    std::string Reported;
+  } cases[] = {
+      {"a folder without archives", (dir.Path() / "empty").string(),
+       (dir.Path() / "empty").string()},
+      {"the root folder", "/", "/"},
+      {"a NUL inside", nul, nul},
+      {"10,000 characters", std::string(10000, 'a'), std::string(kSettingsLineLimit, 'a')},
+      {"a byte-order mark and a folder without archives", "\xEF\xBB\xBF/nowhere", "/nowhere"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    const auto settings = dir.Text("kalduredit.ini", c.Content);
+    for (const bool withStart : {true, false}) {
+      std::optional<fs::path> unusable;
+      const auto found =
+          FindInstallDir({std::nullopt, settings, withStart ? start : fs::path()}, &unusable);
+      EXPECT_EQ(unusable, fs::path(c.Reported));
+      ASSERT_EQ(found.has_value(), withStart);
+      if (found) {
+        EXPECT_EQ(found->Dir, game);
+        EXPECT_EQ(found->Source, InstallSource::BesideFile);
+      }
     }
   }
 }

@@ -109,4 +109,20 @@ inline void PokeInt32(const fs::path& file, std::uint64_t at, std::int32_t value
   Poke(file, at, Int32Le(value));
 }
 
+// An extra archive laid out as the game's own, holding `held` portraits: the 316-byte header
+// with `entries` at byte 12, a 120-byte index slot for each portrait from byte 316 naming its
+// record, then the 6144-byte records one after another (zeros, sparse) up to the file's end.
+// Record k starts at 316 + 120 * held + 6144 * k.
+inline fs::path ExtraArchive(const TempDir& dir, const fs::path& name, std::int32_t entries,
+                             int held) {
+  const std::uint64_t records = 316 + 120ull * static_cast<std::uint64_t>(held);
+  const fs::path file = dir.Zeros(name, records + 6144ull * static_cast<std::uint64_t>(held));
+  PokeInt32(file, 12, entries);
+  for (int k = 0; k < held; ++k) {
+    const auto slot = static_cast<std::uint64_t>(k);
+    PokeInt32(file, 316 + 120 * slot, static_cast<std::int32_t>(records + 6144 * slot));
+  }
+  return file;
+}
+
 }  // namespace kaldur::portraits::testing_files

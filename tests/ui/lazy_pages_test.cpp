@@ -2,9 +2,12 @@
 // starts on, and every page it builds later shows exactly what the same page of a window that
 // built all pages at once shows after the same steps.
 
+#include <sys/stat.h>
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFile>
 #include <QCryptographicHash>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,6 +17,9 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -137,7 +143,7 @@ class LazyPagesTest : public testing::Test {
     auto scripted = std::make_unique<ScriptedDialogs>();
     dialogs = scripted.get();
     return std::make_unique<TForm_Main>(BuiltInRosters(), std::move(scripted),
-                                        withMemo ? LayoutMemo(memoFile_) : LayoutMemo());
+                                        withMemo ? TestMemo(memoFile_) : LayoutMemo());
   }
 
   static QTabWidget& Pages(TForm_Main& window) {
@@ -203,6 +209,62 @@ TEST_F(LazyPagesTest, AMemoFromAnotherSettingOrOfNoSizeIsNotUsed) {
     // and the window put its own memo back
     ScriptedDialogs* again = nullptr;
     EXPECT_FALSE(MakeWindow(again)->IsBuilt(PageId::Player));
+  }
+}
+
+// What a hostile or unlucky cache folder holds under the memo's name: the window neither waits on
+// it nor believes it, never writes through a link, and puts a memo of its own in place of any
+// file it could not use.
+TEST_F(LazyPagesTest, AMemoThatCannotBeBelievedCostsOnlyItsMeasuring) {
+  namespace fs = std::filesystem;
+  const fs::path memo = QFile::encodeName(memoFile_).toStdString();
+  const fs::path victim = fs::path(memo).replace_filename("victim");
+  std::string goodMemo;
+  {
+    std::ifstream in(memo, std::ios::binary);
+    goodMemo.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  ASSERT_NE(goodMemo.find("Size=@Size("), std::string::npos);
+  const auto withSize = [&](const std::string& size) {
+    return goodMemo.substr(0, goodMemo.find("Size=@Size(")) + "Size=@Size(" + size + ")\n";
+  };
+  const auto write = [&](const std::string& text) { std::ofstream(memo, std::ios::binary) << text; };
+  const struct {
+    const char* Case;
+    std::function<void()> Make;
+    bool Replaced;  // the window leaves a memo the next window believes
+  } cases[] = {
+      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(memo.c_str(), 0600), 0); }, false},
+      {"a link to another file", [&] { fs::create_symlink(victim, memo); }, true},
+      {"64 KiB of junk", [&] { write(std::string(64 << 10, 'x')); }, true},
+      {"a 2 GB sparse file",
+       [&] {
+         write("");
+         fs::resize_file(memo, std::uintmax_t{2} << 30);
+       },
+       true},
+      {"8000 x 8000", [&] { write(withSize("8000 8000")); }, true},
+      {"8192 x 1", [&] { write(withSize("8192 1")); }, true},
+      {"a size wider than the screen by one", [&] { write(withSize("1921 598")); }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Case);
+    fs::remove(memo);
+    { std::ofstream(victim, std::ios::binary) << "someone else's"; }
+    c.Make();
+    ScriptedDialogs* dialogs = nullptr;
+    const auto window = MakeWindow(dialogs);
+    for (const PageId page : kEveryPage) EXPECT_TRUE(window->IsBuilt(page));
+    window->show();
+    eager_->show();
+    EXPECT_EQ(window->centralWidget()->size(), eager_->centralWidget()->size());
+
+    std::ifstream in(victim, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "someone else's");
+    EXPECT_EQ(fs::is_fifo(fs::symlink_status(memo)), !c.Replaced);
+    EXPECT_EQ(fs::is_regular_file(fs::symlink_status(memo)), c.Replaced);
+    ScriptedDialogs* again = nullptr;
+    EXPECT_EQ(MakeWindow(again)->IsBuilt(PageId::Player), !c.Replaced);
   }
 }
 

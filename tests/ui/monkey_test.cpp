@@ -358,10 +358,10 @@ class MonkeyTest : public LoadedPageTest, public testing::WithParamInterface<boo
     LoadedPageTest::SetUp();
     if (!GetParam()) return;
     const QString memo = folder_.filePath(QStringLiteral("layout.ini"));
-    TForm_Main remembering(BuiltInRosters(), std::make_unique<ScriptedDialogs>(), LayoutMemo(memo));
+    TForm_Main remembering(BuiltInRosters(), std::make_unique<ScriptedDialogs>(), TestMemo(memo));
     auto dialogs = std::make_unique<ScriptedDialogs>();
     dialogs_ = dialogs.get();
-    window_ = std::make_unique<TForm_Main>(BuiltInRosters(), std::move(dialogs), LayoutMemo(memo));
+    window_ = std::make_unique<TForm_Main>(BuiltInRosters(), std::move(dialogs), TestMemo(memo));
     ASSERT_FALSE(window_->IsBuilt(kit::PageId::Player));
     window_->SkipGreeting();
     window_->show();

@@ -26,8 +26,13 @@ QByteArray Names(const char* stem, int count) {
 }
 
 TEST(PersonRosters, ParseSkipsCommentsAndEmptyLines) {
-  EXPECT_EQ(ParseRoster("# 占位\r\n张三\r\n\r\n  李四  \n#注\n王五"),
+  EXPECT_EQ(ParseRoster("# 占位\r\n张三\r\n\r\n  李四  \n#注\n王五").Names,
             QStringList({"张三", "李四", "王五"}));
+  // A byte-order mark is no part of the first name; sixteen characters still make a name.
+  const QString sixteen = QString(16, u'名');
+  const auto parsed = ParseRoster("\xEF\xBB\xBF张三\n" + sixteen.toUtf8());
+  EXPECT_EQ(parsed.Names, QStringList({"张三", sixteen}));
+  EXPECT_TRUE(parsed.Error.isEmpty());
 }
 
 TEST(PersonRosters, BuiltInRostersHoldEveryName) {
@@ -90,6 +95,27 @@ TEST(PersonRosters, OnlyPlainFilesOfRosterSizeAreRead) {
          ASSERT_TRUE(file.resize(qint64{2} << 20));
        },
        "1 MiB"},
+      {"UTF-16 with the right number of names",
+       [](const QString& path) {
+         const QString text = QString::fromUtf8(Names("名", 305));
+         QByteArray utf16("\xFF\xFE");
+         utf16.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+         WriteFile(path, utf16);
+       },
+       "UTF-16"},
+      {"GBK text",
+       [](const QString& path) { WriteFile(path, Names("\xC3\xFB", 305)); },  // 名 in GBK
+       "UTF-8"},
+      {"one 100 kB name",
+       [](const QString& path) {
+         WriteFile(path, "# roster\n张三\n" + QByteArray(100'000, 'a') + "\n" + Names("名", 303));
+       },
+       "第 3 行"},
+      {"a name of 17 characters",
+       [](const QString& path) {
+         WriteFile(path, Names("名", 304) + QString(17, u'名').toUtf8() + "\n");
+       },
+       "第 307 行的名字长于 16 个字"},
   };
   const auto builtIn = LoadPersonRosters({}).Rosters;
   for (const auto& c : cases) {

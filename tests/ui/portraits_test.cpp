@@ -384,6 +384,11 @@ TEST_F(FindGameTest, EachSourceInItsOrder) {
   { std::ofstream(settings) << game.string() << "\n"; }
   const fs::path saves = Folder("game/Save");
   const QString save = QString::fromStdString((saves / "Save001.kaldur").string());
+  const fs::path empty = Folder("empty");
+  const fs::path emptySettings = Folder("other config") / "kalduredit.ini";
+  { std::ofstream(emptySettings) << empty.string(); }
+  const QString noArchives = QStringLiteral("message:安装目录中找不到头像文件：") +
+                             QString::fromStdString(empty.string());
 
   const struct {
     const char* Case;
@@ -404,6 +409,14 @@ TEST_F(FindGameTest, EachSourceInItsOrder) {
       {"nothing and no start file: no chooser yet",
        {std::nullopt, Folder("none") / "x.ini", {}},
        {},
+       false},
+      {"a settings file without archives: told, then beside the start file",
+       {std::nullopt, emptySettings, saves / "Save001.kaldur"},
+       {noArchives},
+       true},
+      {"a settings file without archives and nothing beside: told, then the chooser",
+       {std::nullopt, emptySettings, Folder("elsewhere") / "Save001.kaldur"},
+       {noArchives, QStringLiteral("installdir")},
        false},
   };
   for (const auto& c : cases) {

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QStringDecoder>
+#include <QStringTokenizer>
 
 #include "model/atomic_file.h"
 
@@ -25,7 +27,8 @@ ReadNames ReadRosterFile(const QString& path) {
   if (path.startsWith(u':')) {  // built into the program
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {{}, file.errorString()};
-    return {ParseRoster(file.readAll()), {}};
+    auto parsed = ParseRoster(file.readAll());
+    return {parsed.Names, parsed.Error};
   }
   // A plain file only (a FIFO or a device never holds up the start), and no more than a roster.
   std::string error;
@@ -34,23 +37,33 @@ ReadNames ReadRosterFile(const QString& path) {
       ReadFileBytes(QFile::encodeName(path).toStdString(), &error, kLargestRoster + 1, &size);
   if (!bytes) return {{}, QString::fromStdString(error)};
   if (size > kLargestRoster) return {{}, QStringLiteral("文件大于 1 MiB")};
-  return {ParseRoster(QByteArray(reinterpret_cast<const char*>(bytes->data()),
-                                 static_cast<qsizetype>(bytes->size()))),
-          {}};
+  auto parsed = ParseRoster(QByteArray(reinterpret_cast<const char*>(bytes->data()),
+                                       static_cast<qsizetype>(bytes->size())));
+  return {parsed.Names, parsed.Error};
 }
 
 }  // namespace
 
 void InitUiResources() { InitKaldurEditorResources(); }
 
-QStringList ParseRoster(const QByteArray& utf8) {
-  QStringList names;
-  for (const auto& line : QString::fromUtf8(utf8).split(u'\n')) {
-    const QString name = line.trimmed();
+ParsedRoster ParseRoster(const QByteArray& utf8) {
+  if (utf8.startsWith("\xFF\xFE") || utf8.startsWith("\xFE\xFF"))
+    return {{}, QStringLiteral("文件是 UTF-16 编码，名单须为 UTF-8 文本")};
+  QStringDecoder decoder(QStringDecoder::Utf8);  // skips a byte-order mark before the text
+  const QString text = decoder.decode(utf8);
+  if (decoder.hasError()) return {{}, QStringLiteral("文件不是 UTF-8 文本")};
+  ParsedRoster roster;
+  int lineNumber = 0;
+  for (const QStringView line : QStringTokenizer(text, u'\n')) {
+    ++lineNumber;
+    const QStringView name = line.trimmed();
     if (name.isEmpty() || name.startsWith(u'#')) continue;
-    names << name;
+    if (name.toUcs4().size() > kLongestRosterName)
+      return {{},
+              QStringLiteral("第 %1 行的名字长于 %2 个字").arg(lineNumber).arg(kLongestRosterName)};
+    roster.Names << name.toString();
   }
-  return names;
+  return roster;
 }
 
 LoadedRosters LoadPersonRosters(const QString& userFolder) {

@@ -35,8 +35,20 @@ struct LoadedRosters {
   QStringList Problems;  // user files that were set aside, and why
 };
 
-// The names of a roster file: every line that is neither empty nor starts with "#".
-QStringList ParseRoster(const QByteArray& utf8);
+// A game's name is at most a few characters (a person's surname and given name four, the longest
+// item name of the game six); a roster line longer than this is no name.
+inline constexpr int kLongestRosterName = 16;
+
+struct ParsedRoster {
+  QStringList Names;
+  QString Error;  // why the file is no roster; empty when it is one
+};
+
+// The names of a roster file, UTF-8 text (a byte-order mark before it is allowed): every line
+// that is neither empty nor starts with "#", trimmed. A file in another encoding (UTF-16 among
+// them) or with a name longer than kLongestRosterName characters is no roster, and the error
+// says why (with the line's number for a name).
+ParsedRoster ParseRoster(const QByteArray& utf8);
 
 // The built-in rosters, each replaced by the file of the same name in `userFolder` when that
 // file exists and holds the right number of names. An empty `userFolder` means built-in only.

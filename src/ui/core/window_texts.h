@@ -42,6 +42,8 @@ inline constexpr const char* kCharTableMissing =
     "无法载入程序内置的字符对照表，姓名将无法正确显示。程序即将退出。";
 inline constexpr const char* kSettingsNotWritten = "无法创建配置文件";
 inline constexpr const char* kNoInstallDir = "无法定位安装路径,可能无法显示头像!";
+// The settings file names a folder without the portrait archives; the folder follows.
+inline constexpr const char* kNoArchivesInSettingsDir = "安装目录中找不到头像文件：";
 inline constexpr const char* kChangedFileQuestion =
     "“%1”：文件已被其他程序修改。\n"
     "覆盖：先把磁盘上现在的文件备份为 .bak，再写入本程序的修改。\n"

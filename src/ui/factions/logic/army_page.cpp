@@ -247,6 +247,10 @@ kit::ConfirmOutcome ConfirmArmyPage(GameState& state, EditorState& editor, const
   kit::ConfirmOutcome outcome;
   const int u = selection.Unit.value_or(kNoUnit);
   const int leader = selection.FieldArmy.value_or(kNoFieldArmy);
+  if (selection.UnitIsNewRow && u != kNoUnit && u < kFirstFieldUnit) {
+    outcome.Refuse(kNewUnitNotInTheField);
+    return outcome;
+  }
   editor.CurrentUnit = u;
   editor.CurrentFieldArmy = leader;
 

@@ -77,9 +77,11 @@ struct ArmySelection {
   std::vector<int> ListedUnits;  // every unit the unit list shows
 };
 // Stores the unit, then the field army; sets the current unit and field army. Bit 7 of the
-// unit's `Weapons` has no box and keeps its value.
+// unit's `Weapons` has no box and keeps its value. Only a field unit (1000 and up) joins a field
+// army: a "新建" row that names a city unit is refused and nothing is stored.
 kit::ConfirmOutcome ConfirmArmyPage(GameState& state, EditorState& editor, const UnitForm& unit,
                                     const FieldArmyForm& army, const ArmySelection& selection);
+inline constexpr const char* kNewUnitNotInTheField = "只有1000号以上的野战部队可以编入军势";
 
 // The random troop types of the presets, from a generator the page owns: tests seed it, the
 // program seeds it from the clock.
