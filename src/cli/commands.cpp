@@ -8,8 +8,10 @@
 #include "cli/field_path.h"
 #include "cli/state_json.h"
 #include "model/atomic_file.h"
+#include "model/own_files.h"
 #include "model/current_date.h"
 #include "model/game_file.h"
+#include "model/native_path.h"
 
 namespace kaldur::cli {
 
@@ -35,7 +37,7 @@ std::optional<Loaded> Load(const std::string& file, GameState& state) {
     return std::nullopt;
   }
   std::string message;
-  auto image = LoadGameImage(file, kind, &message);
+  auto image = LoadGameImage(PathFromUtf8(file), kind, &message);
   if (!image) {
     std::cerr << "kaldur-cli: " << message << "\n";
     return std::nullopt;
@@ -94,7 +96,8 @@ int Set(const std::string& file, const std::vector<std::string>& assignments) {
     }
   }
   // Read and written in one run: only a change made meanwhile by another program counts.
-  const auto written = WriteGameFile(*state, file, loaded->Kind, {.Loaded = &loaded->Image});
+  const auto written =
+      WriteGameFile(*state, PathFromUtf8(file), loaded->Kind, {.Loaded = &loaded->Image});
   if (!written.Ok) {
     std::cerr << "kaldur-cli: " << written.Message << "\n";
     return kFailure;
@@ -109,26 +112,26 @@ int Check(const std::string& file) {
   if (!loaded) return kFailure;
   std::string error;
   std::uintmax_t size = 0;
-  if (const auto head = ReadFileBytes(file, &error, 0, &size)) {
+  if (const auto head = ReadFileBytes(PathFromUtf8(file), &error, 0, &size)) {
     if (const auto refusal = WriteRefusal(loaded->Kind, size, file)) {
       std::cerr << "kaldur-cli: " << *refusal << "\n";
       return kFailure;
     }
   }
-  const auto original = ReadFileBytes(file, &error, size);
+  const auto original = ReadFileBytes(PathFromUtf8(file), &error, size);
   if (!original) {
     std::cerr << "kaldur-cli: " << file << ": " << error << "\n";
     return kFailure;
   }
-  std::string folderPattern = (fs::temp_directory_path() / "kaldur-check-XXXXXX").string();
-  if (!::mkdtemp(folderPattern.data())) {
-    std::cerr << "kaldur-cli: cannot make a temporary folder\n";
+  const auto made = MakePrivateFolder("kaldur-check-", &error);
+  if (!made) {
+    std::cerr << "kaldur-cli: cannot make a temporary folder: " << error << "\n";
     return kFailure;
   }
-  const fs::path folder = folderPattern;
-  const fs::path copy = folder / fs::path(file).filename();
+  const fs::path folder = *made;
+  const fs::path copy = folder / PathFromUtf8(file).filename();
   int status = kFailure;
-  if (!ReplaceFileAtomically(copy, *original, file, &error)) {
+  if (!ReplaceFileAtomically(copy, *original, PathFromUtf8(file), &error)) {
     std::cerr << "kaldur-cli: cannot copy " << file << ": " << error << "\n";
   } else if (const auto written = WriteGameFile(*state, copy, loaded->Kind); !written.Ok) {
     std::cerr << "kaldur-cli: " << written.Message << "\n";

@@ -7,6 +7,15 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "model/native_path.h"
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+// after windows.h, whose types it uses
+#include <shellapi.h>
+#endif
 
 namespace {
 
@@ -15,6 +24,8 @@ int Run(int argc, char** argv) {
       "kaldur-cli: inspect and change Kaldur save (Save???.kaldur) and scenario (Sce???.kaldur) "
       "files, and read the game's portraits"};
   app.require_subcommand(1);
+  // "/games/Save001.kaldur" is a path, never a Windows-style option.
+  app.allow_windows_style_options(false);
   int status = 0;
 
   std::string file;
@@ -62,13 +73,38 @@ int Run(int argc, char** argv) {
   return status;
 }
 
+#ifdef _WIN32
+// The arguments as the user typed them, as UTF-8: Windows hands a program's `argv` in the
+// ANSI code page, which has no room for most Chinese file names. The console shows UTF-8.
+std::vector<std::string> Utf8Arguments() {
+  int count = 0;
+  wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+  std::vector<std::string> arguments;
+  for (int i = 0; i < count; ++i) arguments.push_back(kaldur::Utf8FromPath(wide[i]));
+  ::LocalFree(wide);
+  ::SetConsoleOutputCP(CP_UTF8);
+  // The same bytes as on Linux, whether the output goes to a console, a pipe or a file.
+  ::_setmode(::_fileno(stdout), _O_BINARY);
+  ::_setmode(::_fileno(stderr), _O_BINARY);
+  return arguments;
+}
+#endif
+
 }  // namespace
 
 // Anything a command did not expect (memory or a file system error) ends the program with its
 // message, not with an abort.
-int main(int argc, char** argv) {
+int main([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
   try {
+#ifdef _WIN32
+    std::vector<std::string> arguments = Utf8Arguments();
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments) pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+    return Run(static_cast<int>(arguments.size()), pointers.data());
+#else
     return Run(argc, argv);
+#endif
   } catch (const std::exception& e) {
     std::cerr << "kaldur-cli: " << e.what() << '\n';
     return 2;

@@ -1,14 +1,12 @@
 #include "model/atomic_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 #include "model/file_system.h"
+#include "model/platform_files.h"
 
 namespace kaldur {
 
@@ -16,7 +14,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string LastError() { return std::strerror(errno); }
+// The last call's failure in the user's words where the system's would mislead.
+std::string LastError() {
+  switch (errno) {
+    case EISDIR:
+      return "这是一个文件夹";
+    case ENXIO:  // a device's name (NUL, CON on Windows)
+      return "这不是一个普通文件";
+    case EBUSY:  // on Windows: another program (the game) holds the file open
+      return "文件正被其他程序使用（游戏是否正在运行？）";
+    default:
+      return std::strerror(errno);
+  }
+}
 
 bool WriteAll(int fd, std::span<const uint8_t> bytes) {
   std::size_t done = 0;
@@ -44,7 +54,7 @@ fs::path ResolvedTarget(const fs::path& target) {
 std::optional<std::vector<uint8_t>> ReadFileBytes(const fs::path& path, std::string* error,
                                                   std::uintmax_t limit, std::uintmax_t* size) {
   // O_NONBLOCK: opening a FIFO would otherwise wait for a writer.
-  const int fd = Files().Open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  const int fd = Files().Open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
     *error = LastError();
     return std::nullopt;
@@ -79,12 +89,12 @@ std::optional<std::vector<uint8_t>> ReadFileBytes(const fs::path& path, std::str
 
 bool IsWritableFile(const fs::path& path, std::string* error) {
   struct stat st {};
-  if (Files().Stat(path.c_str(), &st) != 0) {
+  if (Files().Stat(path, &st) != 0) {
     *error = LastError();
     return false;
   }
   if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
-      Files().Access(path.c_str(), W_OK) != 0) {
+      Files().Access(path, W_OK) != 0) {
     *error = "文件是只读的";
     return false;
   }
@@ -93,13 +103,17 @@ bool IsWritableFile(const fs::path& path, std::string* error) {
 
 namespace {
 
-// The hidden temporary files of `target`'s saves: ".<name>." and six characters.
-std::string TemporaryPrefix(const fs::path& target) {
-  return "." + target.filename().string() + ".";
+// The hidden temporary files of `target`'s saves: ".<name>." and six characters, in the
+// platform's own characters (a Chinese name stays whole on Windows).
+fs::path::string_type TemporaryPrefix(const fs::path& target) {
+  fs::path prefix(".");
+  prefix += target.filename();
+  prefix += ".";
+  return prefix.native();
 }
 
 void SyncFolder(const fs::path& folder) {
-  const int dir = Files().Open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int dir = Files().Open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     Files().Fsync(dir);
     Files().Close(dir);
@@ -116,8 +130,8 @@ std::optional<fs::path> WriteTemporary(const fs::path& target, std::span<const u
                                        const struct stat* model, Owner owner, std::string* error,
                                        bool* notKept = nullptr) {
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string pattern = (folder / (TemporaryPrefix(target) + "XXXXXX")).string();
-  const int fd = Files().Mkostemp(pattern.data(), O_CLOEXEC);
+  fs::path pattern = folder / fs::path(TemporaryPrefix(target) + fs::path("XXXXXX").native());
+  const int fd = Files().Mkostemp(pattern, O_CLOEXEC);
   if (fd < 0) {
     *error = LastError();
     return std::nullopt;
@@ -131,7 +145,7 @@ std::optional<fs::path> WriteTemporary(const fs::path& target, std::span<const u
     if ((!ownerKept || !modeKept) && owner == Owner::Keep) {
       if (notKept) *notKept = true;
       Files().Close(fd);
-      Files().Unlink(pattern.c_str());
+      Files().Unlink(pattern);
       *error = "无法保留文件的所有者或权限";
       return std::nullopt;
     }
@@ -143,16 +157,16 @@ std::optional<fs::path> WriteTemporary(const fs::path& target, std::span<const u
     ok = false;
   }
   if (!ok) {
-    Files().Unlink(pattern.c_str());
+    Files().Unlink(pattern);
     return std::nullopt;
   }
-  return fs::path(pattern);
+  return pattern;
 }
 
 bool RenameInto(const fs::path& temporary, const fs::path& target, std::string* error) {
-  if (Files().Rename(temporary.c_str(), target.c_str()) != 0) {
+  if (Files().Rename(temporary, target) != 0) {
     *error = LastError();
-    Files().Unlink(temporary.c_str());
+    Files().Unlink(temporary);
     return false;
   }
   SyncFolder(target.has_parent_path() ? target.parent_path() : fs::path("."));
@@ -161,7 +175,7 @@ bool RenameInto(const fs::path& temporary, const fs::path& target, std::string* 
 
 // Overwrites the file's bytes where it is: the same inode keeps its owner, group and links.
 bool WriteInPlace(const fs::path& target, std::span<const uint8_t> bytes, std::string* error) {
-  const int fd = Files().Open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  const int fd = Files().Open(target, O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
   if (fd < 0) {
     *error = LastError();
     return false;
@@ -184,7 +198,7 @@ bool WriteInPlace(const fs::path& target, std::span<const uint8_t> bytes, std::s
 bool WriteNewFileAs(const fs::path& target, std::span<const uint8_t> bytes,
                     const fs::path& permissionsFrom, std::string* error) {
   struct stat model {};
-  const bool hasModel = Files().Stat(permissionsFrom.c_str(), &model) == 0;
+  const bool hasModel = Files().Stat(permissionsFrom, &model) == 0;
   const auto temporary =
       WriteTemporary(target, bytes, hasModel ? &model : nullptr, Owner::Ignore, error);
   return temporary && RenameInto(*temporary, target, error);
@@ -200,7 +214,7 @@ bool ReplaceFileAtomically(const fs::path& targetPath, std::span<const uint8_t> 
 bool ReplaceNameAtomically(const fs::path& target, std::span<const uint8_t> bytes,
                            const fs::path& permissionsFrom, std::string* error) {
   struct stat existing {};
-  if (Files().Lstat(target.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) {
+  if (Files().Lstat(target, &existing) == 0 && S_ISDIR(existing.st_mode)) {
     *error = "这是一个文件夹";
     return false;
   }
@@ -210,7 +224,7 @@ bool ReplaceNameAtomically(const fs::path& target, std::span<const uint8_t> byte
 bool ReplaceNameAtomically(const fs::path& target, std::span<const uint8_t> bytes, mode_t mode,
                            std::string* error) {
   struct stat existing {};
-  if (Files().Lstat(target.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) {
+  if (Files().Lstat(target, &existing) == 0 && S_ISDIR(existing.st_mode)) {
     *error = "这是一个文件夹";
     return false;
   }
@@ -226,7 +240,7 @@ bool RewriteFile(const fs::path& targetPath, std::span<const uint8_t> bytes, std
                  bool* inPlace) {
   const fs::path target = ResolvedTarget(targetPath);
   struct stat model {};
-  if (Files().Stat(target.c_str(), &model) != 0) {
+  if (Files().Stat(target, &model) != 0) {
     *error = LastError();
     return false;
   }
@@ -247,20 +261,20 @@ bool RewriteFile(const fs::path& targetPath, std::span<const uint8_t> bytes, std
 
 void RemoveStaleTemporaries(const fs::path& target, std::chrono::seconds age) {
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  const std::string prefix = TemporaryPrefix(target);
+  const auto prefix = TemporaryPrefix(target);
   const auto now = fs::file_time_type::clock::now();
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
+    const auto name = it->path().filename().native();
     if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
     struct stat st {};
-    if (Files().Lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
-        st.st_uid != ::geteuid())
+    if (Files().Lstat(it->path(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        static_cast<uid_t>(st.st_uid) != static_cast<uid_t>(::geteuid()))
       continue;
     std::error_code timeError;
     const auto changed = fs::last_write_time(it->path(), timeError);
     if (timeError || now - changed < age) continue;
-    Files().Unlink(it->path().c_str());
+    Files().Unlink(it->path());
   }
 }
 

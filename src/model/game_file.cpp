@@ -7,6 +7,7 @@
 
 #include "model/atomic_file.h"
 #include "model/file_layout.h"
+#include "model/native_path.h"
 
 namespace kaldur {
 
@@ -173,7 +174,7 @@ void WalkSections(FileKind kind, std::uintmax_t fileSize, Visit&& visit) {
   }
 }
 
-std::string Quoted(const std::filesystem::path& path) { return "“" + path.string() + "”"; }
+std::string Quoted(const std::filesystem::path& path) { return "“" + Utf8FromPath(path) + "”"; }
 
 }  // namespace
 
@@ -274,7 +275,7 @@ ReadResult ReadGameFile(GameState& state, const std::filesystem::path& path, Fil
 }
 
 bool HasGameExtension(const std::filesystem::path& path) {
-  const std::string extension = path.extension().string();
+  const std::string extension = Utf8FromPath(path.extension());
   constexpr std::string_view kExtension = ".kaldur";
   return std::equal(
       extension.begin(), extension.end(), kExtension.begin(), kExtension.end(),
@@ -296,7 +297,7 @@ WriteResult WriteGameFile(const GameState& state, const std::filesystem::path& p
   std::error_code sizeError;
   // Refused by its size before a byte is read: a huge file is never loaded whole.
   if (const auto size = std::filesystem::file_size(path, sizeError); !sizeError) {
-    if (auto refusal = WriteRefusal(kind, size, path.string())) {
+    if (auto refusal = WriteRefusal(kind, size, Utf8FromPath(path))) {
       result.Message = *refusal;
       return result;
     }
@@ -308,7 +309,7 @@ WriteResult WriteGameFile(const GameState& state, const std::filesystem::path& p
     result.Message = "无法打开文件" + Quoted(path) + "：" + error;
     return result;
   }
-  if (auto refusal = WriteRefusal(kind, onDisk->size(), path.string())) {
+  if (auto refusal = WriteRefusal(kind, onDisk->size(), Utf8FromPath(path))) {
     result.Message = *refusal;
     return result;
   }
@@ -322,7 +323,7 @@ WriteResult WriteGameFile(const GameState& state, const std::filesystem::path& p
       return result;
     }
     if (options.Loaded->Bytes.size() != options.Loaded->Size ||
-        WriteRefusal(kind, options.Loaded->Size, path.string())) {
+        WriteRefusal(kind, options.Loaded->Size, Utf8FromPath(path))) {
       result.Message = "无法保存" + Quoted(path) + "：载入时的文件无法写回";
       return result;
     }

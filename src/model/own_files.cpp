@@ -1,12 +1,15 @@
 #include "model/own_files.h"
 
-#include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <random>
+#include <system_error>
 
 #include "model/atomic_file.h"
 #include "model/file_system.h"
+#include "model/platform_files.h"
 
 namespace kaldur {
 
@@ -36,7 +39,7 @@ mode_t CurrentUmask() {
 OwnFileRead ReadOwnFile(const fs::path& path, std::uintmax_t limit) {
   OwnFileRead read;
   struct stat st {};
-  if (Files().Stat(path.c_str(), &st) != 0 && errno == ENOENT) return read;  // Missing
+  if (Files().Stat(path, &st) != 0 && errno == ENOENT) return read;  // Missing
   std::uintmax_t size = 0;
   // One byte past the limit tells a file at the limit from a larger one grown since the stat.
   const std::uintmax_t wanted = limit == UINTMAX_MAX ? limit : limit + 1;
@@ -56,7 +59,7 @@ OwnFileRead ReadOwnFile(const fs::path& path, std::uintmax_t limit) {
 
 bool WriteOwnFile(const fs::path& path, std::span<const uint8_t> bytes, std::string* error) {
   struct stat existing {};
-  const bool exists = Files().Lstat(path.c_str(), &existing) == 0;
+  const bool exists = Files().Lstat(path, &existing) == 0;
   if (exists && !S_ISREG(existing.st_mode) && !S_ISLNK(existing.st_mode)) {
     *error = SpecialKind(existing.st_mode);
     return false;
@@ -70,6 +73,35 @@ bool WriteOwnFile(const fs::path& path, std::span<const uint8_t> bytes, std::str
 bool WriteOwnFile(const fs::path& path, std::string_view text, std::string* error) {
   return WriteOwnFile(
       path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), error);
+}
+
+std::optional<fs::path> MakePrivateFolder(std::string_view prefix, std::string* error) {
+  std::error_code ec;
+  const fs::path temporary = fs::temp_directory_path(ec);
+  if (ec) {
+    *error = ec.message();
+    return std::nullopt;
+  }
+#ifdef _WIN32
+  // A folder in the user's own temporary folder is the user's alone.
+  static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name(prefix);
+    for (int i = 0; i < 6; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
+    if (fs::create_directory(temporary / name, ec)) return temporary / name;
+    if (ec) break;
+  }
+  *error = ec ? ec.message() : "no free name";
+  return std::nullopt;
+#else
+  std::string pattern = (temporary / (std::string(prefix) + "XXXXXX")).string();
+  if (!::mkdtemp(pattern.data())) {
+    *error = std::strerror(errno);
+    return std::nullopt;
+  }
+  return fs::path(pattern);
+#endif
 }
 
 }  // namespace kaldur

@@ -40,4 +40,9 @@ bool WriteOwnFile(const std::filesystem::path& path, std::span<const uint8_t> by
                   std::string* error);
 bool WriteOwnFile(const std::filesystem::path& path, std::string_view text, std::string* error);
 
+// A new folder only the user can enter, in the system's temporary folder, named `prefix` and six
+// random characters.
+std::optional<std::filesystem::path> MakePrivateFolder(std::string_view prefix,
+                                                       std::string* error);
+
 }  // namespace kaldur

@@ -1,12 +1,10 @@
 #include "portraits/archive_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <utility>
+
+#include "model/file_system.h"
 
 namespace kaldur::portraits {
 
@@ -27,11 +25,11 @@ ArchiveFile& ArchiveFile::operator=(ArchiveFile&& other) noexcept {
 ArchiveFile ArchiveFile::Open(const std::filesystem::path& path) {
   ArchiveFile file;
   // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  const int fd = Files().Open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return file;
   struct stat status {};
-  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-    ::close(fd);
+  if (Files().Fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    Files().Close(fd);
     return file;
   }
   file.fd_ = fd;
@@ -40,12 +38,16 @@ ArchiveFile ArchiveFile::Open(const std::filesystem::path& path) {
 }
 
 std::string ArchiveFile::WhyNotOpen(const std::filesystem::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) return std::strerror(errno);
+  const int fd = Files().Open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) {
+    if (errno == EISDIR) return "a folder, not a file";
+    if (errno == ENXIO) return "a device, not a file";
+    return std::strerror(errno);
+  }
   struct stat status {};
-  const int statResult = ::fstat(fd, &status);
+  const int statResult = Files().Fstat(fd, &status);
   const int statError = errno;
-  ::close(fd);
+  Files().Close(fd);
   if (statResult != 0) return std::strerror(statError);
   if (S_ISDIR(status.st_mode)) return "a folder, not a file";
   if (S_ISFIFO(status.st_mode)) return "a FIFO, not a file";
@@ -58,8 +60,7 @@ bool ArchiveFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) cons
   if (fd_ < 0 || offset > size_ || out.size() > size_ - offset) return false;
   std::size_t done = 0;
   while (done < out.size()) {
-    const ssize_t got =
-        ::pread(fd_, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
+    const ssize_t got = Files().ReadAt(fd_, out.data() + done, out.size() - done, offset + done);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) return false;  // an error, or the file ended early
     done += static_cast<std::size_t>(got);
@@ -77,7 +78,7 @@ bool ArchiveFile::ReadInt32At(std::uint64_t offset, std::int32_t& value) const {
 }
 
 void ArchiveFile::Close() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ >= 0) Files().Close(fd_);
   fd_ = -1;
   size_ = 0;
 }

@@ -8,6 +8,7 @@
 #include "model/atomic_file.h"
 #include "model/own_files.h"
 #include "portraits/wine_registry.h"
+#include "model/native_path.h"
 
 namespace kaldur::portraits {
 
@@ -103,9 +104,9 @@ std::optional<FoundInstallDir> FindInstallDir(const InstallSources& sources,
   if (std::string line = ReadSettingsFile(sources.SettingsFile); !line.empty()) {
     // A NUL would end the path where the system reads it: the folder opened would not be the
     // one the line names.
-    if (line.find('\0') == std::string::npos && HoldsArchives(line))
-      return FoundInstallDir{fs::path(line), InstallSource::SettingsFile};
-    if (unusableSettingsDir) *unusableSettingsDir = fs::path(line);
+    if (line.find('\0') == std::string::npos && HoldsArchives(PathFromUtf8(line)))
+      return FoundInstallDir{PathFromUtf8(line), InstallSource::SettingsFile};
+    if (unusableSettingsDir) *unusableSettingsDir = PathFromUtf8(line);
   }
   if (auto beside = InstallDirBeside(sources.StartFile))
     return FoundInstallDir{*beside, InstallSource::BesideFile};

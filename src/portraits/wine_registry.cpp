@@ -1,4 +1,5 @@
 #include "portraits/wine_registry.h"
+#include "model/native_path.h"
 
 #include <cstdlib>
 #include <system_error>
@@ -169,7 +170,7 @@ std::filesystem::path EntryIgnoringCase(const std::filesystem::path& folder,
   // Stepping with an error code: a folder that fails to read part-way ends the search quietly.
   for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
        it.increment(error))
-    if (SameIgnoringCase(it->path().filename().string(), name)) return it->path();
+    if (SameIgnoringCase(Utf8FromPath(it->path().filename()), name)) return it->path();
   return folder / name;
 }
 

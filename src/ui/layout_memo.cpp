@@ -14,6 +14,7 @@
 
 #include "model/own_files.h"
 #include "ui/core/layout_memo_text.h"
+#include "ui/core/native_path.h"
 
 namespace kaldur {
 
@@ -42,10 +43,6 @@ LayoutMemo LayoutMemo::ForUser() {
 }
 
 namespace {
-
-std::filesystem::path LocalPath(const QString& path) {
-  return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
 
 }  // namespace
 

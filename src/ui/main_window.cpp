@@ -29,6 +29,8 @@
 #include "ui/persons/player_page.h"
 #include "ui/qt_dialog_service.h"
 #include "ui_main_window.h"
+#include "ui/core/native_path.h"
+#include "model/native_path.h"
 
 namespace kaldur {
 
@@ -242,7 +244,7 @@ void TForm_Main::FindGame(const portraits::InstallSources& sources) {
   const auto found = portraits::FindInstallDir(sources, &unusable);
   if (unusable)
     dialogs_->ShowMessage(QString::fromUtf8(kNoArchivesInSettingsDir) +
-                          QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(unusable->string()))));
+                          QDir::toNativeSeparators(QtPath(*unusable)));
   if (found) {
     portraits_.Open(found->Dir);
   } else if (sources.StartFile.empty()) {
@@ -254,7 +256,7 @@ void TForm_Main::FindGame(const portraits::InstallSources& sources) {
 
 void TForm_Main::ChooseGameFolder() {
   if (const auto dir = dialogs_->ChooseInstallDir(settingsFile_))
-    portraits_.Open(QFile::encodeName(*dir).toStdString());
+    portraits_.Open(LocalPath(*dir));
 }
 
 void TForm_Main::I1Click() {
@@ -264,7 +266,7 @@ void TForm_Main::I1Click() {
     return;
   }
   findGameBesideFirstFile_ = false;  // chosen: the first file opened does not ask again
-  portraits_.Open(QFile::encodeName(*dir).toStdString());
+  portraits_.Open(LocalPath(*dir));
 }
 
 void TForm_Main::Reset() {
@@ -281,12 +283,12 @@ void TForm_Main::Menu_OpenClick() {
 void TForm_Main::OpenFile(const QString& path) {
   // A save or scenario that cannot be read changes nothing: the open file keeps its pages, its
   // title and its unsaved changes, and nothing is asked about them.
-  const std::string file = QFile::encodeName(path).toStdString();
+  const std::string file = Utf8FromPath(LocalPath(path));
   const FileKind kind = FileKindOf(file);
   std::optional<GameImage> image;
   if (kind != FileKind::None) {
     std::string message;
-    image = LoadGameImage(file, kind, &message);
+    image = LoadGameImage(PathFromUtf8(file), kind, &message);
     if (!image) {
       dialogs_->ShowMessage(QString::fromStdString(message));
       return;
@@ -298,7 +300,7 @@ void TForm_Main::OpenFile(const QString& path) {
   if (settled == Settled::Saved && sameFile && image) {
     // The file just saved is the one to open: its bytes are new.
     std::string message;
-    image = LoadGameImage(file, kind, &message);
+    image = LoadGameImage(PathFromUtf8(file), kind, &message);
   }
   editor_.FileName = file;
   editor_.Kind = kind;
@@ -325,7 +327,7 @@ void TForm_Main::Menu_HelpClick() { dialogs_->ShowAbout(); }
 
 bool TForm_Main::ReadFile(std::optional<GameImage> image) {
   std::string message;
-  if (!image) image = LoadGameImage(editor_.FileName, editor_.Kind, &message);
+  if (!image) image = LoadGameImage(PathFromUtf8(editor_.FileName), editor_.Kind, &message);
   if (!image) {
     dialogs_->ShowMessage(QString::fromStdString(message));
     if (editor_.Kind == FileKind::None) Menu_OpenClick();  // a nested open titles the window itself
@@ -342,12 +344,12 @@ bool TForm_Main::ReadFile(std::optional<GameImage> image) {
 bool TForm_Main::SaveFile() {
   WriteOptions options{.SpiesEverywhere = editor_.SpiesEverywhere,
                        .Loaded = loaded_ ? &*loaded_ : nullptr};
-  WriteResult result = WriteGameFile(game_, editor_.FileName, editor_.Kind, options);
+  WriteResult result = WriteGameFile(game_, PathFromUtf8(editor_.FileName), editor_.Kind, options);
   if (result.Changed) {
     switch (dialogs_->AskChangedFile(ShownFileName())) {
       case DialogService::ChangedAnswer::Overwrite:
         options.Overwrite = true;
-        result = WriteGameFile(game_, editor_.FileName, editor_.Kind, options);
+        result = WriteGameFile(game_, PathFromUtf8(editor_.FileName), editor_.Kind, options);
         break;
       case DialogService::ChangedAnswer::Reload:
         R1Click();
@@ -387,7 +389,7 @@ TForm_Main::Settled TForm_Main::SettleUnsavedChanges() {
 
 QString TForm_Main::ShownFileName() const {
   const auto bare = BareName(editor_.FileName);
-  return QFile::decodeName(QByteArray(bare.data(), static_cast<qsizetype>(bare.size())));
+  return QtPath(PathFromUtf8(bare));
 }
 
 }  // namespace kaldur

@@ -34,7 +34,7 @@ class FaultyFiles final : public FileSystem {
  public:
   FaultyFiles(int failing, int error) : failing_(failing), error_(error) {}
 
-  int Open(const char* path, int flags) override {
+  int Open(const fs::path& path, int flags) override {
     return Pass("open", [&] { return SystemFiles().Open(path, flags); });
   }
   int Close(int fd) override {
@@ -47,19 +47,22 @@ class FaultyFiles final : public FileSystem {
   ssize_t Write(int fd, const void* buffer, std::size_t count) override {
     return Pass("write", [&] { return SystemFiles().Write(fd, buffer, count); });
   }
+  ssize_t ReadAt(int fd, void* buffer, std::size_t count, std::uint64_t offset) override {
+    return Pass("pread", [&] { return SystemFiles().ReadAt(fd, buffer, count, offset); });
+  }
   int Fstat(int fd, struct stat* st) override {
     return Pass("fstat", [&] { return SystemFiles().Fstat(fd, st); });
   }
-  int Stat(const char* path, struct stat* st) override {
+  int Stat(const fs::path& path, struct stat* st) override {
     return Pass("stat", [&] { return SystemFiles().Stat(path, st); });
   }
-  int Lstat(const char* path, struct stat* st) override {
+  int Lstat(const fs::path& path, struct stat* st) override {
     return Pass("lstat", [&] { return SystemFiles().Lstat(path, st); });
   }
-  int Access(const char* path, int mode) override {
+  int Access(const fs::path& path, int mode) override {
     return Pass("access", [&] { return SystemFiles().Access(path, mode); });
   }
-  int Mkostemp(char* pattern, int flags) override {
+  int Mkostemp(fs::path& pattern, int flags) override {
     return Pass("mkostemp", [&] { return SystemFiles().Mkostemp(pattern, flags); });
   }
   int Fchmod(int fd, mode_t mode) override {
@@ -74,10 +77,10 @@ class FaultyFiles final : public FileSystem {
   int Ftruncate(int fd, off_t length) override {
     return Pass("ftruncate", [&] { return SystemFiles().Ftruncate(fd, length); });
   }
-  int Rename(const char* from, const char* to) override {
+  int Rename(const fs::path& from, const fs::path& to) override {
     return Pass("rename", [&] { return SystemFiles().Rename(from, to); });
   }
-  int Unlink(const char* path) override {
+  int Unlink(const fs::path& path) override {
     return Pass("unlink", [&] { return SystemFiles().Unlink(path); });
   }
 

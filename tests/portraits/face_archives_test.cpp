@@ -301,6 +301,9 @@ TEST(FaceArchives, ArchivesThatShrinkAfterOpeningGiveNothing) {
 }
 
 TEST(ArchiveFile, OpensOnlyRegularFiles) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: FIFOs and devices made in the test's folder";
+#endif
   TempDir dir;
   const struct {
     const char* What;

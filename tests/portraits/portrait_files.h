@@ -2,9 +2,6 @@
 // Files for the portrait tests, written byte by byte at literal offsets into a temporary folder
 // that lives as long as the test.
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +11,9 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+
+#include "model/own_files.h"
+#include "model/platform_files.h"
 #include <vector>
 
 namespace kaldur::portraits::testing_files {
@@ -23,9 +23,10 @@ namespace fs = std::filesystem;
 class TempDir {
  public:
   TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "kaldur-portraits-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
+    std::string error;
+    const auto folder = MakePrivateFolder("kaldur-portraits-", &error);
+    if (!folder) throw std::runtime_error("no temporary folder: " + error);
+    path_ = *folder;
   }
   ~TempDir() {
     std::error_code error;
@@ -59,7 +60,11 @@ class TempDir {
 
   fs::path Fifo(const fs::path& name) const {
     fs::path file = path_ / name;
+#ifdef _WIN32
+    throw std::runtime_error("no FIFOs in a Windows folder");
+#else
     if (::mkfifo(file.c_str(), 0600) != 0) throw std::runtime_error("mkfifo failed");
+#endif
     return file;
   }
 
@@ -81,10 +86,14 @@ class ScopedEnv {
 
  private:
   void Set(const char* value) const {
+#ifdef _WIN32
+    ::_putenv_s(name_.c_str(), value ? value : "");
+#else
     if (value)
       ::setenv(name_.c_str(), value, 1);
     else
       ::unsetenv(name_.c_str());
+#endif
   }
 
   std::string name_;

@@ -70,6 +70,9 @@ TEST(UserReg, UndoesEveryEscapeAndRefusesOtherTypes) {
 class PrefixPathTest : public testing::Test {
  protected:
   void SetUp() override {
+#ifdef _WIN32
+    GTEST_SKIP() << "Linux only: a Wine prefix seen from Linux, its drives symbolic links";
+#endif
     prefix_ = fs::temp_directory_path() / ("kaldur-prefix-" + std::to_string(::getpid()));
     fs::remove_all(prefix_);
     fs::create_directories(prefix_ / "drive_c" / "Games" / "Kaldur TC" / "GRP");

@@ -5,6 +5,8 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "model/own_files.h"
+
 namespace kaldur::test {
 
 Image Image::SaveA() { return OfSize(279248); }
@@ -56,9 +58,10 @@ uint32_t Image::At32(std::size_t at) const {
 }
 
 TempFolder::TempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "kaldur-test-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
+  std::string error;
+  const auto folder = MakePrivateFolder("kaldur-test-", &error);
+  if (!folder) throw std::runtime_error("no temporary folder: " + error);
+  path_ = *folder;
 }
 
 TempFolder::~TempFolder() {

@@ -22,7 +22,6 @@ FORBIDDEN = re.compile(
 # with the reason it may.
 ALLOWED = {
     "model/file_system.cpp": "the system calls the file layer makes",
-    "portraits/archive_file.cpp": "the portrait archives: read-only, regular files only",
     "ui/core/person_rosters.cpp": "the built-in rosters, compiled into the program (\":/\" paths)",
     "ui/portraits/install_sources.cpp": "the Windows registry through QSettings' native format",
     "cli/commands.cpp": "removes the temporary folder it made itself for `check`",

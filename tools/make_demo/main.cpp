@@ -29,7 +29,7 @@ constexpr int kDemoExtraPortraits = 13;
 bool WriteFile(const fs::path& path, std::span<const uint8_t> bytes) {
   std::string error;
   if (!ReplaceFileAtomically(path, bytes, path.parent_path(), &error)) {
-    std::fprintf(stderr, "make-demo-game: %s: %s\n", path.c_str(), error.c_str());
+    std::fprintf(stderr, "make-demo-game: %s: %s\n", path.string().c_str(), error.c_str());
     return false;
   }
   fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |

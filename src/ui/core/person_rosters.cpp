@@ -7,6 +7,7 @@
 #include <QStringTokenizer>
 
 #include "model/atomic_file.h"
+#include "ui/core/native_path.h"
 
 // Outside the namespace, as Q_INIT_RESOURCE wants it.
 static void InitKaldurEditorResources() { Q_INIT_RESOURCE(kaldur_editor); }
@@ -34,7 +35,7 @@ ReadNames ReadRosterFile(const QString& path) {
   std::string error;
   std::uintmax_t size = 0;
   const auto bytes =
-      ReadFileBytes(QFile::encodeName(path).toStdString(), &error, kLargestRoster + 1, &size);
+      ReadFileBytes(LocalPath(path), &error, kLargestRoster + 1, &size);
   if (!bytes) return {{}, QString::fromStdString(error)};
   if (size > kLargestRoster) return {{}, QStringLiteral("文件大于 1 MiB")};
   auto parsed = ParseRoster(QByteArray(reinterpret_cast<const char*>(bytes->data()),

@@ -12,6 +12,7 @@
 
 #include "portraits/install_dir.h"
 #include "ui_install_dir.h"
+#include "ui/core/native_path.h"
 
 namespace kaldur {
 
@@ -44,8 +45,8 @@ TForm_InstallDir::TForm_InstallDir(std::filesystem::path settingsFile, QWidget* 
     part->installEventFilter(this);
 
   // The folder the settings file names, else the Wine prefix's drive_c, else the home folder.
-  selectedDir_ = QFile::decodeName(portraits::ReadSettingsFile(settingsFile_).c_str());
-  const QString start = QFile::decodeName(portraits::ChooserStartFolder().c_str());
+  selectedDir_ = QString::fromStdString(portraits::ReadSettingsFile(settingsFile_));
+  const QString start = QtPath(portraits::ChooserStartFolder());
   if (selectedDir_.isEmpty() || !SelectFolder(selectedDir_))
     if (start.isEmpty() || !SelectFolder(start)) SelectFolder(QDir::homePath());
 
@@ -103,7 +104,7 @@ void TForm_InstallDir::Btn_OkClick() {
   std::error_code error;
   std::filesystem::create_directories(settingsFile_.parent_path(), error);
   settingsWriteFailed_ =
-      !portraits::WriteSettingsFile(settingsFile_, QFile::encodeName(selectedDir_).toStdString());
+      !portraits::WriteSettingsFile(settingsFile_, selectedDir_.toStdString());
   accept();
 }
 

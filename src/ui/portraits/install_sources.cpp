@@ -7,6 +7,7 @@
 
 #include "portraits/wine_registry.h"
 #include "ui/core/person_rosters.h"
+#include "ui/core/native_path.h"
 
 namespace kaldur {
 
@@ -14,7 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path LocalPath(const QString& path) { return fs::path(QFile::encodeName(path).toStdString()); }
 
 }  // namespace
 
