@@ -177,6 +177,9 @@ std::filesystem::path EntryIgnoringCase(const std::filesystem::path& folder,
 std::optional<std::filesystem::path> PrefixPath(const std::filesystem::path& prefix,
                                                 std::string_view windowsPath) {
   if (windowsPath.size() > kMaxWindowsPath) return std::nullopt;
+  // No Windows path holds a NUL; the system would end the path there, so "..\0" would step
+  // out of the drive past the check for "..".
+  if (windowsPath.find('\0') != std::string_view::npos) return std::nullopt;
   if (windowsPath.size() < 2 || windowsPath[1] != ':') return std::nullopt;
   const char letter = static_cast<char>(Fold(windowsPath[0]) - 'A' + 'a');
   if (letter < 'a' || letter > 'z') return std::nullopt;

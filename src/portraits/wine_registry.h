@@ -24,8 +24,8 @@ std::optional<std::string> ReadUserRegString(std::string_view userReg, std::stri
 // Where a Windows path ("C:\Games\Kaldur TC\") of the prefix lies: its drive through
 // dosdevices/<letter>: (drive C also as drive_c), then each part of the path as it is, or
 // matched without regard to case when only another spelling exists; "." is skipped and ".." steps
-// back one part but never above the drive. Nothing for a path without a drive letter or longer
-// than Windows allows (kMaxWindowsPath).
+// back one part but never above the drive. Nothing for a path without a drive letter, longer
+// than Windows allows (kMaxWindowsPath), or holding a NUL.
 inline constexpr std::size_t kMaxWindowsPath = 260;
 std::optional<std::filesystem::path> PrefixPath(const std::filesystem::path& prefix,
                                                 std::string_view windowsPath);

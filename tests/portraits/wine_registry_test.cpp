@@ -105,6 +105,9 @@ TEST_F(PrefixPathTest, MapsDrivesAndMatchesPartsWithoutRegardToCase) {
       {"D:\\..\\c:\\Games", fs::path("dosdevices/d:/c:/Games")},
       {"C:\\" + std::string(257, 'a'), fs::path("dosdevices/c:/" + std::string(257, 'a'))},
       {"C:\\" + std::string(258, 'a'), std::nullopt},  // longer than Windows allows
+      // a NUL would end the path at "..", out of the drive (found by the user.reg fuzzer)
+      {std::string("C:..\0\0\\t", 8), std::nullopt},
+      {std::string("C:\\Games\\..\0x", 13), std::nullopt},
   };
   for (const auto& c : cases) {
     const auto path = PrefixPath(prefix_, c.Windows);
