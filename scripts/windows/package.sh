@@ -18,6 +18,8 @@ cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
 cp /usr/lib/gcc/x86_64-w64-mingw32/12-posix/libstdc++-6.dll \
    /usr/lib/gcc/x86_64-w64-mingw32/12-posix/libgcc_s_seh-1.dll \
    /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll "$stage/"
+# Debug symbols stay in the build; the MinGW runtime ships unstripped.
+for binary in "$stage"/*.exe "$stage"/*.dll; do x86_64-w64-mingw32-strip --strip-unneeded "$binary"; done
 cp -r "$build/demo" "$stage/demo"
 sed "s/@VERSION@/$version/" scripts/windows/README.txt.in | sed 's/$/\r/' > "$stage/README.txt"
 rm -f "dist/$name.zip"
