@@ -173,7 +173,8 @@ ReportList::ReportList(QTableView* view, ReportTableModel& model, EditorState& e
               RowsChanged(topLeft.row(), bottomRight.row());
           });
   view_->installEventFilter(this);
-  view_->viewport()->installEventFilter(this);
+  viewport_ = view_->viewport();
+  viewport_->installEventFilter(this);
   MeasureCaptions();
   cells_.assign(model_.columnCount(), 0);
   widestTexts_.assign(model_.columnCount(), -1);
@@ -194,7 +195,9 @@ void ReportList::RowsChanged(int first, int last) {
 }
 
 bool ReportList::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == view_->viewport() && event->type() == QEvent::Resize) {
+  // Only pointers are compared before the event's type says the view is alive: a view being
+  // destroyed still sends its children's events here, and is no longer a table view then.
+  if (watched == viewport_ && event->type() == QEvent::Resize) {
     FitColumns();
   } else if (watched == view_ && event->type() == QEvent::Show && stale_) {
     RowsChanged(0, -1);

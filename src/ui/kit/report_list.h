@@ -70,6 +70,7 @@ class ReportList final : public QObject {
   int Room() const;
 
   QTableView* view_;
+  QWidget* viewport_ = nullptr;  // the view's viewport, watched for its size
   ReportTableModel& model_;
   SortKey& sort_;
   std::vector<int> designed_;       // the columns table's widths
