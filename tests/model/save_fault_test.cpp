@@ -102,12 +102,20 @@ class FaultyFiles final : public FileSystem {
 };
 
 constexpr mode_t kMode = 0640;  // not what a new temporary file gets (0600)
+#ifdef _WIN32
+// Windows files keep no POSIX mode or inode the C runtime reports: those checks are Linux only.
+constexpr bool kPosixFiles = false;
+#else
+constexpr bool kPosixFiles = true;
+#endif
 
 struct stat StatOf(const fs::path& file) {
   struct stat st {};
-  ::lstat(file.c_str(), &st);
+  SystemFiles().Lstat(file, &st);
   return st;
 }
+
+mode_t ModeOf(const fs::path& file) { return kPosixFiles ? StatOf(file).st_mode & 07777 : kMode; }
 
 // The names in the folder other than the ones expected there.
 std::vector<std::string> Strays(const fs::path& folder, const std::vector<std::string>& expected) {
@@ -125,7 +133,7 @@ struct EditedSave : test::EditedSave {
   fs::path otherName;  // the second hard link, when there is one
 
   explicit EditedSave(bool hardLinked) : test::EditedSave(11) {
-    ::chmod(file.c_str(), kMode);
+    fs::permissions(file, static_cast<fs::perms>(kMode));
     if (hardLinked) {
       otherName = folder.Path() / "Linked.kaldur";
       fs::create_hard_link(file, otherName);
@@ -167,7 +175,7 @@ void SaveFailingAt(bool hardLinked, int n, int error, const CleanSave& clean) {
   const std::vector<uint8_t> after = TempFolder::Read(save.file);
   const bool intact = after == save.original;
   EXPECT_EQ(Strays(save.folder.Path(), save.Expected()), std::vector<std::string>{});
-  EXPECT_EQ(StatOf(save.file).st_mode & 07777, kMode);
+  EXPECT_EQ(ModeOf(save.file), kMode);
   if (fs::exists(save.Backup())) {
     EXPECT_EQ(TempFolder::Read(save.Backup()), save.original);
   }
@@ -202,7 +210,7 @@ void SaveFailingAt(bool hardLinked, int n, int error, const CleanSave& clean) {
   }
   EXPECT_TRUE(again.Ok) << again.Message;
   EXPECT_EQ(TempFolder::Read(save.file), clean.Bytes);
-  EXPECT_EQ(StatOf(save.file).st_mode & 07777, kMode);
+  EXPECT_EQ(ModeOf(save.file), kMode);
   EXPECT_EQ(TempFolder::Read(save.Backup()), after) << "the file as this save found it";
   EXPECT_EQ(Strays(save.folder.Path(), save.Expected()), std::vector<std::string>{});
   if (hardLinked) {
@@ -239,7 +247,11 @@ TEST(SaveUnderFaults, EachNewFileReachesTheDiskBeforeItTakesTheName) {
     ASSERT_NE(renamed, calls.end());
     EXPECT_NE(find(created, renamed, "fsync"), renamed) << "the new file flushed";
     const auto next = find(renamed, calls.end(), "mkostemp");
-    EXPECT_NE(find(renamed, next, "fsync"), next) << "the folder flushed";
+    // Windows writes the rename through to the disk (MOVEFILE_WRITE_THROUGH); Linux flushes the
+    // folder.
+    if (kPosixFiles) {
+      EXPECT_NE(find(renamed, next, "fsync"), next) << "the folder flushed";
+    }
     ++replaced;
     created = next;
   }
@@ -251,6 +263,9 @@ TEST(SaveUnderFaults, EveryFailingCallLeavesTheFileWholeAndTheNextSaveRight) {
 }
 
 TEST(SaveUnderFaults, AFileWrittenInPlaceIsNeverLeftHalfWritten) {
+  if (!kPosixFiles) {
+    GTEST_SKIP() << "Linux only: the hard link count that makes a save write in place";
+  }
   SaveFailingAtEveryCall(/*hardLinked=*/true);
 }
 
