@@ -15,4 +15,10 @@ windows_path() { echo "Z:${1//\//\\}"; }
 export WINEPATH="$(windows_path /usr/lib/gcc/x86_64-w64-mingw32/12-posix);$(windows_path /usr/x86_64-w64-mingw32/lib);$(windows_path "$qt/bin")"
 # Qt's plugins (platforms, styles) for programs that have none beside them, the test programs.
 export QT_PLUGIN_PATH=${QT_PLUGIN_PATH:-$(windows_path "$qt/plugins")}
+# Wine keeps the host's QT_* variables from Windows programs (they are meant for the host's Qt)
+# and hands on WINEQT_* ones without the prefix: QT_QPA_PLATFORM=minimal reaches the program as
+# WINEQT_QPA_PLATFORM.
+for name in $(compgen -e); do
+  if [[ $name == QT_* ]]; then export "WINE$name=${!name}"; fi
+done
 exec wine "$@"

@@ -18,9 +18,9 @@ namespace kaldur {
 
 namespace {
 
-// Sets errno from the last Windows error; -1 for the caller to return.
-int FailWithLastError() {
-  switch (::GetLastError()) {
+// Sets errno from a Windows error; -1 for the caller to return.
+int FailWith(DWORD windowsError) {
+  switch (windowsError) {
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
       errno = ENOENT;
@@ -43,6 +43,23 @@ int FailWithLastError() {
     default:
       errno = EIO;
   }
+  return -1;
+}
+
+int FailWithLastError() { return FailWith(::GetLastError()); }
+
+// Opens through the C runtime, which reports a file another program holds open as EACCES, like a
+// read-only one: the Windows error it keeps beside errno tells the two apart.
+int OpenWithRuntime(const wchar_t* name, int runtimeFlags) {
+  int fd = -1;
+  _doserrno = 0;
+  // Shared for reading, writing and deleting: the game may read a save while the editor does.
+  const errno_t error = ::_wsopen_s(&fd, name, runtimeFlags, _SH_DENYNO, _S_IREAD | _S_IWRITE);
+  if (error == 0) return fd;
+  const unsigned long windowsError = _doserrno;
+  if (windowsError == ERROR_SHARING_VIOLATION || windowsError == ERROR_LOCK_VIOLATION)
+    return FailWith(windowsError);
+  errno = error;
   return -1;
 }
 
@@ -85,15 +102,7 @@ class WindowsFileSystem final : public FileSystem {
       errno = ENOTDIR;
       return -1;
     }
-    int fd = -1;
-    // Shared for reading, writing and deleting: the game may read a save while the editor does.
-    const errno_t error =
-        ::_wsopen_s(&fd, path.c_str(), ToRuntimeFlags(flags), _SH_DENYNO, _S_IREAD | _S_IWRITE);
-    if (error != 0) {
-      errno = error;
-      return -1;
-    }
-    return fd;
+    return OpenWithRuntime(path.c_str(), ToRuntimeFlags(flags));
   }
   int Close(int fd) override { return ::_close(fd); }
   ssize_t Read(int fd, void* buffer, std::size_t count) override {
@@ -142,18 +151,13 @@ class WindowsFileSystem final : public FileSystem {
     for (int attempt = 0; attempt < 100; ++attempt) {
       for (std::size_t i = name.size() - 6; i < name.size(); ++i)
         name[i] = kLetters[random() % (sizeof kLetters / sizeof *kLetters - 1)];
-      int fd = -1;
-      const errno_t error = ::_wsopen_s(&fd, name.c_str(),
-                                        _O_RDWR | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
-                                        _SH_DENYNO, _S_IREAD | _S_IWRITE);
-      if (error == 0) {
+      const int fd = OpenWithRuntime(
+          name.c_str(), _O_RDWR | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT);
+      if (fd >= 0) {
         pattern = name;
         return fd;
       }
-      if (error != EEXIST) {
-        errno = error;
-        return -1;
-      }
+      if (errno != EEXIST) return -1;
     }
     errno = EEXIST;
     return -1;
@@ -177,12 +181,18 @@ class WindowsFileSystem final : public FileSystem {
     }
     return 0;
   }
-  // The new content replaces the file in one step, written through to the disk.
+  // The new content replaces the file in one step, written through to the disk. A file another
+  // program holds open cannot be replaced, and Windows says so as it says "access denied": a
+  // target that is not read-only is taken to be in use.
   int Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
-    return ::MoveFileExW(from.c_str(), to.c_str(),
-                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
-               ? 0
-               : FailWithLastError();
+    if (::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+      return 0;
+    const DWORD error = ::GetLastError();
+    const DWORD target = ::GetFileAttributesW(to.c_str());
+    if (error == ERROR_ACCESS_DENIED && target != INVALID_FILE_ATTRIBUTES &&
+        !(target & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)))
+      return FailWith(ERROR_SHARING_VIOLATION);
+    return FailWith(error);
   }
   int Unlink(const std::filesystem::path& path) override {
     return ::DeleteFileW(path.c_str()) ? 0 : FailWithLastError();

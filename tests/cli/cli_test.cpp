@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#ifdef _WIN32
+#include <windows.h>
+#include <winioctl.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -23,6 +27,25 @@ fs::path CopyDemo(const TempFolder& folder, const std::string& name) {
   auto target = folder.Path() / name;
   fs::copy_file(fs::path(KALDUR_DEMO_DIR) / name, target);
   return target;
+}
+
+// A file of `size` bytes that takes no room on the disk.
+void MakeSparse(const fs::path& file, std::uintmax_t size) {
+#ifdef _WIN32
+  // The runtime's resize stops at 2 GiB; NTFS makes the file sparse only when asked.
+  const HANDLE handle = ::CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(handle, INVALID_HANDLE_VALUE);
+  DWORD unused = 0;
+  ::DeviceIoControl(handle, FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &unused, nullptr);
+  LARGE_INTEGER end;
+  end.QuadPart = static_cast<LONGLONG>(size);
+  EXPECT_TRUE(::SetFilePointerEx(handle, end, nullptr, FILE_BEGIN) && ::SetEndOfFile(handle));
+  ::CloseHandle(handle);
+#else
+  { std::ofstream(file).close(); }
+  fs::resize_file(file, size);
+#endif
 }
 
 nlohmann::json Dump(const fs::path& file) {
@@ -130,13 +153,12 @@ TEST(Cli, SetAcceptsWhatTheWriterStores) {
   }
 }
 
-// Files that are no real save: huge and sparse, empty, a folder, a FIFO.
+// Files that are no real save: huge and sparse, empty, a folder, a FIFO (on Linux).
 TEST(Cli, OddFilesNamedLikeSaves) {
   TempFolder folder;
   const auto huge = folder.Path() / "huge" / "Save001.kaldur";
   fs::create_directories(huge.parent_path());
-  { std::ofstream(huge).close(); }
-  fs::resize_file(huge, std::uintmax_t{100} << 30);  // sparse: no disk blocks
+  MakeSparse(huge, std::uintmax_t{100} << 30);
   const auto info = Cli("info " + huge.string());
   EXPECT_EQ(info.status, 0) << info.err;
   EXPECT_NE(info.out.find("Variant: A"), std::string::npos) << info.out;
@@ -163,11 +185,13 @@ TEST(Cli, OddFilesNamedLikeSaves) {
   EXPECT_NE(dirInfo.err.find("Save002.kaldur"), std::string::npos) << dirInfo.err;
   EXPECT_NE(dirInfo.err.find("文件夹"), std::string::npos) << dirInfo.err;
 
+#ifndef _WIN32
   const auto fifo = folder.Path() / "Save003.kaldur";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const auto fifoInfo = Cli("info " + fifo.string());  // must not wait for a writer
   EXPECT_NE(fifoInfo.status, 0);
   EXPECT_NE(fifoInfo.err.find("不是一个普通文件"), std::string::npos) << fifoInfo.err;
+#endif
 }
 
 TEST(Cli, DumpHoldsEveryTableAtFullCapacity) {

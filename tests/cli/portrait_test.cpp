@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#ifndef _WIN32
 #include <sys/sysmacros.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -242,6 +244,8 @@ TEST(CliPortrait, TheOutputNameIsWrittenOrLeftAsItWas) {
   } cases[] = {
       {"nothing there", [](const fs::path&) {}, true, "Wrote face 0"},
       {"an old picture", [](const fs::path& p) { std::ofstream(p) << "old"; }, true, "Wrote"},
+      {"a folder", [](const fs::path& p) { fs::create_directory(p); }, false, "文件夹"},
+#ifndef _WIN32  // Windows folders hold no FIFOs or device nodes, and links need an administrator
       {"a link to another file", [&](const fs::path& p) { fs::create_symlink(victim, p); }, true,
        "Wrote"},
       {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, false,
@@ -251,7 +255,7 @@ TEST(CliPortrait, TheOutputNameIsWrittenOrLeftAsItWas) {
          ASSERT_EQ(::mknod(p.c_str(), S_IFCHR | 0666, ::makedev(1, 7)), 0);
        },
        false, "设备"},
-      {"a folder", [](const fs::path& p) { fs::create_directory(p); }, false, "文件夹"},
+#endif
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Case);
@@ -275,6 +279,7 @@ TEST(CliPortrait, TheOutputNameIsWrittenOrLeftAsItWas) {
     }
   }
 
+#ifndef _WIN32
   // An archive that is a FIFO: told so, without waiting for a writer.
   const fs::path fifoInstall = folder.Path() / "fifo";
   fs::create_directories(fifoInstall / "grp");
@@ -283,6 +288,7 @@ TEST(CliPortrait, TheOutputNameIsWrittenOrLeftAsItWas) {
                        (folder.Path() / "fifo.png").string());
   EXPECT_NE(run.status, 0);
   EXPECT_NE(run.err.find("a FIFO"), std::string::npos) << run.err;
+#endif
 }
 
 TEST(DemoFaces, DemoFolderHoldsDrawnFacesUpTo699AndThirteenExtraOnes) {

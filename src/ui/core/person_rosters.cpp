@@ -94,7 +94,12 @@ LoadedRosters LoadPersonRosters(const QString& userFolder) {
 }
 
 QString UserRosterFolder() {
+#ifdef Q_OS_WIN
+  // %APPDATA%\kaldur-editor: the roaming profile, which follows the user between machines.
+  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+#else
   return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+#endif
 }
 
 }  // namespace kaldur

@@ -54,7 +54,9 @@ ParsedRoster ParseRoster(const QByteArray& utf8);
 // file exists and holds the right number of names. An empty `userFolder` means built-in only.
 LoadedRosters LoadPersonRosters(const QString& userFolder);
 
-// The user's settings folder (the platform's per-user configuration folder of the program).
+// The user's settings folder: ~/.config/kaldur-editor on Linux, %APPDATA%\kaldur-editor on
+// Windows. The name rosters live there, and the settings file when the program's folder is not
+// writable.
 QString UserRosterFolder();
 
 // Registers the program's compiled-in resources (rosters, icons); safe to call more than once.

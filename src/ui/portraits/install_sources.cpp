@@ -9,12 +9,29 @@
 #include "ui/core/person_rosters.h"
 #include "ui/core/native_path.h"
 
+#ifdef Q_OS_WIN
+extern Q_CORE_EXPORT int qt_ntfs_permission_lookup;
+#endif
+
 namespace kaldur {
 
 namespace fs = std::filesystem;
 
 namespace {
 
+bool IsWritable(const QFileInfo& fileOrFolder) {
+#ifdef Q_OS_WIN
+  // By default Qt looks only at the read-only attribute, which Windows folders do not use: a
+  // program below Program Files would take its folder for writable. The folder's access list
+  // says what this user may do.
+  ++qt_ntfs_permission_lookup;
+  const bool writable = fileOrFolder.isWritable();
+  --qt_ntfs_permission_lookup;
+  return writable;
+#else
+  return fileOrFolder.isWritable();
+#endif
+}
 
 }  // namespace
 
@@ -22,9 +39,7 @@ fs::path SettingsFilePath() {
   const QString programFolder = QCoreApplication::applicationDirPath();
   const QString beside = programFolder + QLatin1Char('/') + portraits::kSettingsFileName;
   const QFileInfo existing(beside);
-  const bool writable =
-      existing.exists() ? existing.isWritable() : QFileInfo(programFolder).isWritable();
-  if (writable) return LocalPath(beside);
+  if (IsWritable(existing.exists() ? existing : QFileInfo(programFolder))) return LocalPath(beside);
   return LocalPath(UserRosterFolder()) / portraits::kSettingsFileName;
 }
 
