@@ -9,6 +9,11 @@ namespace kaldur {
 
 class DialogService;
 
+// Called before the application object is made. On Windows, unless the user chose a platform:
+// text drawn with DirectWrite, as Windows draws it (Qt 6.4's default GDI engine draws no text in
+// line edits that hold only Latin letters and digits under Wine). Elsewhere nothing.
+void ChooseTextEngine();
+
 class EditorApplication final : public QApplication {
  public:
   EditorApplication(int& argc, char** argv);

@@ -15,6 +15,7 @@
 #include "ui/window_icon.h"
 
 int main(int argc, char* argv[]) {
+  kaldur::ChooseTextEngine();
   kaldur::EditorApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("kaldur-editor"));
   QApplication::setApplicationVersion(QStringLiteral(KALDUR_VERSION));

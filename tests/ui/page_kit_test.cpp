@@ -8,8 +8,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -141,7 +143,9 @@ TEST_F(PageKitTest, DropDownListsKeepTheirLength) {
     const int rowHeight = list->sizeHintForRow(0);
     ASSERT_GT(rowHeight, 0);
     const int shown = list->viewport()->height() / rowHeight;
-    EXPECT_GE(shown, b.Rows - 1);
+    // A list never opens taller than the screen (the test platforms' screens are 800 x 600).
+    const int fit = std::min(b.Rows, box->screen()->availableGeometry().height() / rowHeight);
+    EXPECT_GE(shown, fit - 1);
     EXPECT_LE(shown, b.Rows);
     box->hidePopup();
   }
