@@ -308,7 +308,7 @@ void TForm_Main::OpenFile(const QString& path) {
   if (!ReadFile(std::move(image))) return;
   setWindowTitle(TitleAfterLoad(editor_.Kind, editor_.FileName));
   if (std::exchange(findGameBesideFirstFile_, false)) {
-    if (const auto beside = portraits::InstallDirBeside(file))
+    if (const auto beside = portraits::InstallDirBeside(PathFromUtf8(file)))
       portraits_.Open(*beside);
     else
       ChooseGameFolder();

@@ -2,10 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#ifdef _WIN32
-#include <windows.h>
-#include <winioctl.h>
-#endif
 
 #include <filesystem>
 #include <fstream>
@@ -27,25 +23,6 @@ fs::path CopyDemo(const TempFolder& folder, const std::string& name) {
   auto target = folder.Path() / name;
   fs::copy_file(fs::path(KALDUR_DEMO_DIR) / name, target);
   return target;
-}
-
-// A file of `size` bytes that takes no room on the disk.
-void MakeSparse(const fs::path& file, std::uintmax_t size) {
-#ifdef _WIN32
-  // The runtime's resize stops at 2 GiB; NTFS makes the file sparse only when asked.
-  const HANDLE handle = ::CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
-  ASSERT_NE(handle, INVALID_HANDLE_VALUE);
-  DWORD unused = 0;
-  ::DeviceIoControl(handle, FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &unused, nullptr);
-  LARGE_INTEGER end;
-  end.QuadPart = static_cast<LONGLONG>(size);
-  EXPECT_TRUE(::SetFilePointerEx(handle, end, nullptr, FILE_BEGIN) && ::SetEndOfFile(handle));
-  ::CloseHandle(handle);
-#else
-  { std::ofstream(file).close(); }
-  fs::resize_file(file, size);
-#endif
 }
 
 nlohmann::json Dump(const fs::path& file) {
@@ -158,7 +135,7 @@ TEST(Cli, OddFilesNamedLikeSaves) {
   TempFolder folder;
   const auto huge = folder.Path() / "huge" / "Save001.kaldur";
   fs::create_directories(huge.parent_path());
-  MakeSparse(huge, std::uintmax_t{100} << 30);
+  kaldur::test::MakeSparseFile(huge, std::uintmax_t{100} << 30);
   const auto info = Cli("info " + huge.string());
   EXPECT_EQ(info.status, 0) << info.err;
   EXPECT_NE(info.out.find("Variant: A"), std::string::npos) << info.out;

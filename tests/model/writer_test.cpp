@@ -227,7 +227,9 @@ TEST(Writer, RefusesFilesItCannotWriteSafely) {
 TEST(Writer, FailuresLeaveTheFileIntactAndNameIt) {
   {  // read-only file
     Loaded f("Save001.kaldur", Image::SaveA());
-    ::chmod(f.file.c_str(), 0444);
+    std::filesystem::permissions(f.file, std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::group_read |
+                                             std::filesystem::perms::others_read);
     f.state->Person.War[0] = 7;
     const auto result = f.Save();
     EXPECT_FALSE(result.Ok);
@@ -261,11 +263,15 @@ TEST(Writer, FailuresLeaveTheFileIntactAndNameIt) {
 
 TEST(Writer, KeepsPermissionsAndLeavesNoTemporaryFiles) {
   Loaded f("Save001.kaldur", Image::SaveA());
+#ifndef _WIN32  // Windows files keep no POSIX mode
   ::chmod(f.file.c_str(), 0640);
+#endif
   ASSERT_TRUE(f.Save().Ok);
+#ifndef _WIN32
   struct stat st {};
   ::stat(f.file.c_str(), &st);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
+#endif
   int entries = 0;
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(f.folder.Path()))
     ++entries;
@@ -273,6 +279,9 @@ TEST(Writer, KeepsPermissionsAndLeavesNoTemporaryFiles) {
 }
 
 TEST(Writer, WritesThroughASymbolicLinkIntoTheGameFile) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: making a link on Windows needs an administrator";
+#endif
   Loaded f("Save001.kaldur", Image::SaveA());
   const auto link = f.folder.Path() / "Save-link.kaldur";
   std::filesystem::create_symlink(f.file, link);

@@ -1,5 +1,10 @@
 #include "image_builder.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#include <winioctl.h>
+#endif
+
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -89,6 +94,25 @@ std::vector<std::size_t> DifferingOffsets(const std::vector<uint8_t>& a,
   for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
     if (a[i] != b[i]) out.push_back(i);
   return out;
+}
+
+void MakeSparseFile(const std::filesystem::path& file, std::uintmax_t size) {
+#ifdef _WIN32
+  // The runtime's resize stops at 2 GiB, and NTFS makes a file sparse only when asked.
+  const HANDLE handle = ::CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot make " + file.string());
+  DWORD unused = 0;
+  ::DeviceIoControl(handle, FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &unused, nullptr);
+  LARGE_INTEGER end;
+  end.QuadPart = static_cast<LONGLONG>(size);
+  const bool sized = ::SetFilePointerEx(handle, end, nullptr, FILE_BEGIN) && ::SetEndOfFile(handle);
+  ::CloseHandle(handle);
+  if (!sized) throw std::runtime_error("cannot size " + file.string());
+#else
+  { std::ofstream(file).close(); }
+  std::filesystem::resize_file(file, size);
+#endif
 }
 
 }  // namespace kaldur::test

@@ -43,6 +43,9 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
+// Makes `file` a file of `size` bytes that takes no room on the disk (any size, on Windows too).
+void MakeSparseFile(const std::filesystem::path& file, std::uintmax_t size);
+
 // Offsets in the file where two byte vectors differ.
 std::vector<std::size_t> DifferingOffsets(const std::vector<uint8_t>& a,
                                           const std::vector<uint8_t>& b);

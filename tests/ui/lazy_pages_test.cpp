@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "editor_window_fixture.h"
+#include "image_builder.h"
 #include "ui/kit/logic/page_id.h"
 
 namespace kaldur {
@@ -234,15 +235,12 @@ TEST_F(LazyPagesTest, AMemoThatCannotBeBelievedCostsOnlyItsMeasuring) {
     std::function<void()> Make;
     bool Replaced;  // the window leaves a memo the next window believes
   } cases[] = {
+#ifndef _WIN32  // Windows folders hold no FIFOs, and links need an administrator
       {"a FIFO", [&] { ASSERT_EQ(::mkfifo(memo.c_str(), 0600), 0); }, false},
       {"a link to another file", [&] { fs::create_symlink(victim, memo); }, true},
+#endif
       {"64 KiB of junk", [&] { write(std::string(64 << 10, 'x')); }, true},
-      {"a 2 GB sparse file",
-       [&] {
-         write("");
-         fs::resize_file(memo, std::uintmax_t{2} << 30);
-       },
-       true},
+      {"a 2 GB sparse file", [&] { test::MakeSparseFile(memo, std::uintmax_t{2} << 30); }, true},
       {"8000 x 8000", [&] { write(withSize("8000 8000")); }, true},
       {"8192 x 1", [&] { write(withSize("8192 1")); }, true},
       {"a size wider than the screen by one", [&] { write(withSize("1921 598")); }, true},

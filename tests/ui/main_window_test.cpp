@@ -15,6 +15,8 @@
 #include <functional>
 
 #include "editor_window_fixture.h"
+#include "image_builder.h"
+#include "ui/core/native_path.h"
 #include "model/game_file.h"
 
 namespace kaldur {
@@ -72,8 +74,12 @@ TEST_F(MainWindowTest, HasAFixedFrameThatShowsEveryTab) {
 
   // Fixed at the size the pages need with the platform's fonts (the designed client area is
   // 592 × 447; the armies page is 60 wider, for the field armies' columns): any growth of a page
-  // shows here.
+  // shows here. On Windows, with the fonts Wine gives the test machine.
+#ifdef _WIN32
+  EXPECT_EQ(window_->centralWidget()->size(), QSize(847, 520));
+#else
   EXPECT_EQ(window_->centralWidget()->size(), QSize(873, 598));
+#endif
   auto* bar = Find<QTabWidget>("PageControl")->tabBar();
   EXPECT_LE(bar->tabRect(bar->count() - 1).right(), bar->width() - 1) << "the last tab is cut off";
 }
@@ -421,8 +427,13 @@ TEST_F(MainWindowTest, AFileThatCannotBeReadLeavesTheOpenFileAsItWas) {
   window_->MarkModified();
   const QString folderNamedLikeASave = folder_.filePath("Save002.kaldur");
   ASSERT_TRUE(QDir().mkdir(folderNamedLikeASave));
+#ifdef _WIN32
+  // Windows keeps "CON" for the console, whatever follows the first dot.
+  const QString fifo = folder_.filePath("CON.Save003.kaldur");
+#else
   const QString fifo = folder_.filePath("Save003.kaldur");
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+#endif
 
   const struct {
     QString Path;
@@ -448,11 +459,7 @@ TEST_F(MainWindowTest, AFileThatCannotBeReadLeavesTheOpenFileAsItWas) {
 
 TEST_F(MainWindowTest, AHugeSparseSaveIsReadAsFarAsTheLayoutGoesAndNeverSaved) {
   const QString path = folder_.filePath("Save006.kaldur");
-  {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(file.resize(qint64{100} << 30));  // sparse: no disk blocks
-  }
+  test::MakeSparseFile(LocalPath(path), std::uintmax_t{100} << 30);
   OpenThroughDialog(path);
   EXPECT_EQ(window_->windowTitle(), kSavePrefix + "Save006.kaldur");
   window_->MarkModified();

@@ -80,6 +80,7 @@ TEST(PersonRosters, OnlyPlainFilesOfRosterSizeAreRead) {
     std::function<void(const QString&)> Make;
     const char* Says;
   } cases[] = {
+#ifndef _WIN32  // Windows folders hold no FIFOs, and links need an administrator
       {"a FIFO",
        [](const QString& path) {
          ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
@@ -88,6 +89,7 @@ TEST(PersonRosters, OnlyPlainFilesOfRosterSizeAreRead) {
       {"a link to a device",
        [](const QString& path) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path)); },
        "不是一个普通文件"},
+#endif
       {"a file over 1 MiB",
        [](const QString& path) {
          QFile file(path);

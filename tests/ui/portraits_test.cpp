@@ -24,6 +24,8 @@
 #include "portraits/face_archives.h"
 #include "portraits/face_numbers.h"
 #include "portraits/install_dir.h"
+#include "model/native_path.h"
+#include "ui/core/native_path.h"
 #include "ui/core/window_texts.h"
 #include "ui/portraits/install_dir_window.h"
 #include "ui/portraits/pic_window.h"
@@ -154,8 +156,8 @@ TEST_F(PickerTest, TheMarkerAfterTheLastFaceProtestsAndStays) {
 TEST_F(PickerTest, AFrameFollowsTheMouseOverThePortraits) {
   auto* frame = InPicker<QLabel>(QStringLiteral("Label23"));
   EXPECT_FALSE(frame->isVisible());
-  QTest::mouseMove(Cell(3), QPoint(10, 10));
-  ASSERT_TRUE(frame->isVisible());
+  QTest::mouseMove(Cell(3), QPoint(10, 10));  // on a real display, the pointer arrives later
+  ASSERT_TRUE(QTest::qWaitFor([&] { return frame->isVisible(); }));
   EXPECT_EQ(frame->geometry(), Cell(3)->geometry().adjusted(-5, -5, 5, 5));
   QMouseEvent onFrame(QEvent::MouseMove, QPointF(1, 1), frame->mapToGlobal(QPointF(1, 1)),
                       Qt::NoButton, Qt::NoButton, Qt::NoModifier);
@@ -364,7 +366,7 @@ TEST_F(LoadedPageTest, PortraitsAreDrawnPixelForPixel) {
 class FindGameTest : public EditorWindowTest {
  protected:
   fs::path Folder(const char* name) const {
-    fs::path path = fs::path(folder_.path().toStdString()) / name;
+    fs::path path = LocalPath(QDir::toNativeSeparators(folder_.path())) / PathFromUtf8(name);
     fs::create_directories(path);
     return path;
   }
@@ -449,7 +451,19 @@ TEST_F(FindGameTest, WithoutAStartFileTheFirstOpenedFileLooksBesideItselfBeforeA
   window_ = std::make_unique<TForm_Main>(BuiltInRosters(), std::move(dialogs));
   window_->FindGame({std::nullopt, Folder("none") / "x.ini", {}});
   fs::copy_file(kDemoDir / "Save001.kaldur", game / "Save001.kaldur");
-  window_->OpenFile(QString::fromStdString((game / "Save001.kaldur").string()));
+  window_->OpenFile(QtPath(game / "Save001.kaldur"));
+  EXPECT_TRUE(dialogs_->Log.isEmpty());
+  EXPECT_TRUE(PortraitsOpen());
+
+  // The same below Chinese folder names (on Windows a narrow path would mangle them).
+  dialogs = std::make_unique<ScriptedDialogs>();
+  dialogs_ = dialogs.get();
+  window_ = std::make_unique<TForm_Main>(BuiltInRosters(), std::move(dialogs));
+  window_->FindGame({std::nullopt, Folder("none") / "x.ini", {}});
+  const fs::path saves = Folder("游戏/存档");
+  GameFolder("游戏");
+  fs::copy_file(kDemoDir / "Save001.kaldur", saves / "Save001.kaldur");
+  window_->OpenFile(QtPath(saves / "Save001.kaldur"));
   EXPECT_TRUE(dialogs_->Log.isEmpty());
   EXPECT_TRUE(PortraitsOpen());
 }
@@ -537,8 +551,9 @@ TEST_F(FindGameTest, TheMenuCommandAlwaysShowsTheChooserStartingOnTheCurrentFold
       QTest::mouseClick(chooser.findChild<QPushButton*>(QStringLiteral("Btn_Ok")), Qt::LeftButton);
     };
   };
-  const QString gameName = QString::fromStdString(game.string());
-  const QString emptyName = QString::fromStdString(empty.string());
+  // The chooser opens on a folder in Qt's spelling ("C:/Games" on Windows).
+  const QString gameName = QDir::fromNativeSeparators(QtPath(game));
+  const QString emptyName = QDir::fromNativeSeparators(QtPath(empty));
   const struct {
     const char* Case;
     std::function<void(TForm_InstallDir&)> Answer;
@@ -571,7 +586,7 @@ TEST_F(FindGameTest, TheMenuCommandAlwaysShowsTheChooserStartingOnTheCurrentFold
 // The chooser window itself.
 class InstallDirWindowTest : public testing::Test {
  protected:
-  fs::path Root() const { return fs::path(folder_.path().toStdString()); }
+  fs::path Root() const { return LocalPath(QDir::toNativeSeparators(folder_.path())); }
   QTemporaryDir folder_;
   fs::path settings_ = Root() / "kalduredit.ini";
 };
@@ -579,11 +594,11 @@ class InstallDirWindowTest : public testing::Test {
 TEST_F(InstallDirWindowTest, OkWritesTheFolderCancelAndEscChooseNothingClosingKeeps) {
   fs::create_directories(Root() / "Games" / "Kaldur");
   const QString game = QString::fromStdString((Root() / "Games" / "Kaldur").string());
-  { std::ofstream(settings_) << game.toStdString() << "\r\n"; }
+  { std::ofstream(settings_, std::ios::binary) << game.toStdString() << "\r\n"; }
   TForm_InstallDir chooser(settings_);
   EXPECT_EQ(chooser.windowTitle(), QStringLiteral("选择Kaldur的安装目录"));
   EXPECT_EQ(chooser.size(), QSize(265, 302));
-  EXPECT_EQ(chooser.SelectedDir(), game);
+  EXPECT_EQ(chooser.SelectedDir(), game) << chooser.SelectedDir().toStdString();
   EXPECT_FALSE(
       chooser.findChild<QTreeView*>(QStringLiteral("ShellTreeView_InstallDir"))->rootIsDecorated());
   chooser.show();
@@ -622,12 +637,15 @@ TEST_F(InstallDirWindowTest, ASettingsFileThatCannotBeWrittenStillChoosesTheFold
   chooser.SelectFolder(folder_.path());
   QTest::mouseClick(chooser.findChild<QPushButton*>(QStringLiteral("Btn_Ok")), Qt::LeftButton);
   EXPECT_TRUE(chooser.SettingsWriteFailed());
-  EXPECT_EQ(chooser.SelectedDir(), folder_.path());
+  EXPECT_EQ(chooser.SelectedDir(), QDir::toNativeSeparators(folder_.path()));
 }
 
 // Where the chooser opens, with made-up home folders and Wine prefixes: the folder the settings
 // file names, else the prefix's drive_c, else home; selected, and in view once the tree is filled.
 TEST_F(InstallDirWindowTest, OpensOnTheCurrentFolderElseThePrefixDriveCElseHome) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: a Wine prefix and $HOME as Linux has them";
+#else
   const fs::path home = Root() / "home";
   const fs::path prefix = Root() / "prefix";
   for (const fs::path& folder : {home / ".wine" / "drive_c", home / "Games" / "Kaldur",
@@ -671,6 +689,7 @@ TEST_F(InstallDirWindowTest, OpensOnTheCurrentFolderElseThePrefixDriveCElseHome)
     EXPECT_TRUE(tree->viewport()->rect().contains(tree->visualRect(tree->currentIndex())))
         << tree->visualRect(tree->currentIndex()).y();
   }
+#endif
 }
 
 TEST_F(InstallDirWindowTest, ListsHiddenFoldersAndNoFiles) {

@@ -182,7 +182,7 @@ TEST_F(ReadableWidthsTest, ListColumnsShowTheirWidestCells) {
 TEST_F(ReadableWidthsTest, FieldArmiesShowEveryColumnWithoutScrolling) {
 #ifdef _WIN32
   GTEST_SKIP() << "not yet on Windows: the page's widths are set for the Linux build's fonts, and "
-                  "with the fonts Wine gives the number columns need 427 pixels of the list's 370";
+                  "with the fonts Wine gives the list scrolls sideways (an open fault)";
 #endif
   ShowTab("TabSheet8");
   auto* view = Find<QTableView>("ListView_ArmyOutCast");

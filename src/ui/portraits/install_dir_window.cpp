@@ -59,7 +59,7 @@ TForm_InstallDir::TForm_InstallDir(std::filesystem::path settingsFile, QWidget* 
 TForm_InstallDir::~TForm_InstallDir() = default;
 
 bool TForm_InstallDir::SelectFolder(const QString& dir) {
-  const QModelIndex index = folders_->index(dir);
+  const QModelIndex index = folders_->index(QDir::fromNativeSeparators(dir));
   if (!index.isValid()) return false;
   auto* tree = ui_->ShellTreeView_InstallDir;
   for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
@@ -100,7 +100,8 @@ QString TForm_InstallDir::CurrentFolder() const {
 }
 
 void TForm_InstallDir::Btn_OkClick() {
-  selectedDir_ = CurrentFolder();
+  // The settings file names the folder as the system writes it ("C:\Games\Kaldur" on Windows).
+  selectedDir_ = QDir::toNativeSeparators(CurrentFolder());
   std::error_code error;
   std::filesystem::create_directories(settingsFile_.parent_path(), error);
   settingsWriteFailed_ =
