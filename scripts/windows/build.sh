@@ -2,8 +2,8 @@
 # Cross-builds kaldur-editor.exe, kaldur-cli.exe and the test programs for 64-bit Windows with
 # Debian's MinGW-w64 into build-win/, and makes dist/kaldur-editor-<version>-win64.zip.
 #
-# Qt 6.4.2 for MinGW-w64 comes from ../shared/toolchains/qt6.4.2-mingw-w64.tar.xz when it is
-# there, else it is built from Debian's qt6-base source with the recipe kept beside this script
+# Qt 6.4.2 for MinGW-w64 comes from ../shared/toolchains/qt6.4.2-mingw-w64.tar.xz (or the archive
+# $KALDUR_QT_MINGW_ARCHIVE names) when it is there, else it is built from Debian's qt6-base source with the recipe kept beside this script
 # (about an hour on two cores); either way it is unpacked into $KALDUR_TOOLCHAINS
 # (~/.cache/kaldur-toolchains). GoogleTest is built from Debian's googletest sources with the same
 # compiler; CLI11 and nlohmann-json are header-only and taken from Debian's packages.
@@ -20,7 +20,7 @@ build=${KALDUR_WIN_BUILD_DIR:-build-win}
 
 if [[ ! -f $qt/lib/cmake/Qt6/qt.toolchain.cmake ]]; then
   mkdir -p "$toolchains"
-  archive=$root/../shared/toolchains/qt6.4.2-mingw-w64.tar.xz
+  archive=${KALDUR_QT_MINGW_ARCHIVE:-$root/../shared/toolchains/qt6.4.2-mingw-w64.tar.xz}
   if [[ -f $archive ]]; then
     tar -C "$toolchains" -xf "$archive"
   else
