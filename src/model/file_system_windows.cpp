@@ -6,8 +6,8 @@
 #include <share.h>
 #include <windows.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <random>
 #include <string>
@@ -151,8 +151,8 @@ class WindowsFileSystem final : public FileSystem {
     for (int attempt = 0; attempt < 100; ++attempt) {
       for (std::size_t i = name.size() - 6; i < name.size(); ++i)
         name[i] = kLetters[random() % (sizeof kLetters / sizeof *kLetters - 1)];
-      const int fd = OpenWithRuntime(
-          name.c_str(), _O_RDWR | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT);
+      const int fd =
+          OpenWithRuntime(name.c_str(), _O_RDWR | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT);
       if (fd >= 0) {
         pattern = name;
         return fd;

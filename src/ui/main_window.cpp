@@ -14,7 +14,9 @@
 #include <utility>
 
 #include "model/game_file.h"
+#include "model/native_path.h"
 #include "portraits/install_dir.h"
+#include "ui/core/native_path.h"
 #include "ui/core/window_texts.h"
 #include "ui/factions/armies_page.h"
 #include "ui/factions/cities_page.h"
@@ -29,8 +31,6 @@
 #include "ui/persons/player_page.h"
 #include "ui/qt_dialog_service.h"
 #include "ui_main_window.h"
-#include "ui/core/native_path.h"
-#include "model/native_path.h"
 
 namespace kaldur {
 
@@ -255,8 +255,7 @@ void TForm_Main::FindGame(const portraits::InstallSources& sources) {
 }
 
 void TForm_Main::ChooseGameFolder() {
-  if (const auto dir = dialogs_->ChooseInstallDir(settingsFile_))
-    portraits_.Open(LocalPath(*dir));
+  if (const auto dir = dialogs_->ChooseInstallDir(settingsFile_)) portraits_.Open(LocalPath(*dir));
 }
 
 void TForm_Main::I1Click() {

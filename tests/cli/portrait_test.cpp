@@ -248,12 +248,9 @@ TEST(CliPortrait, TheOutputNameIsWrittenOrLeftAsItWas) {
 #ifndef _WIN32  // Windows folders hold no FIFOs or device nodes, and links need an administrator
       {"a link to another file", [&](const fs::path& p) { fs::create_symlink(victim, p); }, true,
        "Wrote"},
-      {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, false,
-       "FIFO"},
+      {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, false, "FIFO"},
       {"a device like /dev/full",
-       [](const fs::path& p) {
-         ASSERT_EQ(::mknod(p.c_str(), S_IFCHR | 0666, ::makedev(1, 7)), 0);
-       },
+       [](const fs::path& p) { ASSERT_EQ(::mknod(p.c_str(), S_IFCHR | 0666, ::makedev(1, 7)), 0); },
        false, "设备"},
 #endif
   };
@@ -284,8 +281,8 @@ TEST(CliPortrait, TheOutputNameIsWrittenOrLeftAsItWas) {
   const fs::path fifoInstall = folder.Path() / "fifo";
   fs::create_directories(fifoInstall / "grp");
   ASSERT_EQ(::mkfifo((fifoInstall / "grp" / "grpfaces.kaldur").c_str(), 0600), 0);
-  const auto run = Cli("portrait " + fifoInstall.string() + " 0 -o " +
-                       (folder.Path() / "fifo.png").string());
+  const auto run =
+      Cli("portrait " + fifoInstall.string() + " 0 -o " + (folder.Path() / "fifo.png").string());
   EXPECT_NE(run.status, 0);
   EXPECT_NE(run.err.find("a FIFO"), std::string::npos) << run.err;
 #endif

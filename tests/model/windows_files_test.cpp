@@ -69,12 +69,12 @@ TEST_P(SaveWhileHeldOpen, IsRefusedByNameAndLeavesTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Holders, SaveWhileHeldOpen,
-    testing::Values(
-        HolderCase{"ReadingSharingReads", GENERIC_READ, FILE_SHARE_READ},
-        HolderCase{"WritingSharingReads", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ},
-        HolderCase{"WritingSharingReadsAndWrites", GENERIC_READ | GENERIC_WRITE,
-                   FILE_SHARE_READ | FILE_SHARE_WRITE},
-        HolderCase{"SharingNothing", GENERIC_READ | GENERIC_WRITE, 0}),
+    testing::Values(HolderCase{"ReadingSharingReads", GENERIC_READ, FILE_SHARE_READ},
+                    HolderCase{"WritingSharingReads", GENERIC_READ | GENERIC_WRITE,
+                               FILE_SHARE_READ},
+                    HolderCase{"WritingSharingReadsAndWrites", GENERIC_READ | GENERIC_WRITE,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE},
+                    HolderCase{"SharingNothing", GENERIC_READ | GENERIC_WRITE, 0}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(WindowsSave, ReadOnlyFileIsRefusedAndKept) {

@@ -120,7 +120,10 @@ TEST(AboutWindowLinks, ALinkOpensTheReadmeOrSaysThereIsNoneAndTheWindowStays) {
     QList<QUrl> Opened;
     QStringList Told;
   } cases[] = {
-      {"a README", {missing, present}, {QUrl::fromLocalFile(QFileInfo(present).canonicalFilePath())}, {}},
+      {"a README",
+       {missing, present},
+       {QUrl::fromLocalFile(QFileInfo(present).canonicalFilePath())},
+       {}},
       {"no README", {missing}, {}, {QStringLiteral("message:找不到本程序的说明文件 README.md。")}},
   };
   for (const auto& c : cases) {

@@ -7,8 +7,8 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QFile>
 #include <QCryptographicHash>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,8 +19,8 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -229,7 +229,9 @@ TEST_F(LazyPagesTest, AMemoThatCannotBeBelievedCostsOnlyItsMeasuring) {
   const auto withSize = [&](const std::string& size) {
     return goodMemo.substr(0, goodMemo.find("Size=@Size(")) + "Size=@Size(" + size + ")\n";
   };
-  const auto write = [&](const std::string& text) { std::ofstream(memo, std::ios::binary) << text; };
+  const auto write = [&](const std::string& text) {
+    std::ofstream(memo, std::ios::binary) << text;
+  };
   const struct {
     const char* Case;
     std::function<void()> Make;

@@ -16,8 +16,8 @@
 
 #include "editor_window_fixture.h"
 #include "image_builder.h"
-#include "ui/core/native_path.h"
 #include "model/game_file.h"
+#include "ui/core/native_path.h"
 
 namespace kaldur {
 namespace {

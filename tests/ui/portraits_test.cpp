@@ -37,6 +37,12 @@ namespace fs = std::filesystem;
 
 const fs::path kDemoDir = KALDUR_DEMO_DIR;
 
+// A temporary folder as the system spells it ("C:\Users\..." on Windows), as the settings file
+// and the messages name folders.
+fs::path SystemPath(const QTemporaryDir& folder) {
+  return LocalPath(QDir::toNativeSeparators(folder.path()));
+}
+
 QImage Shown(const QLabel* label) { return label->pixmap().toImage(); }
 
 QImage PortraitImage(const PortraitShelf& shelf, int face) {
@@ -366,7 +372,7 @@ TEST_F(LoadedPageTest, PortraitsAreDrawnPixelForPixel) {
 class FindGameTest : public EditorWindowTest {
  protected:
   fs::path Folder(const char* name) const {
-    fs::path path = LocalPath(QDir::toNativeSeparators(folder_.path())) / PathFromUtf8(name);
+    fs::path path = SystemPath(folder_) / PathFromUtf8(name);
     fs::create_directories(path);
     return path;
   }
@@ -586,7 +592,7 @@ TEST_F(FindGameTest, TheMenuCommandAlwaysShowsTheChooserStartingOnTheCurrentFold
 // The chooser window itself.
 class InstallDirWindowTest : public testing::Test {
  protected:
-  fs::path Root() const { return LocalPath(QDir::toNativeSeparators(folder_.path())); }
+  fs::path Root() const { return SystemPath(folder_); }
   QTemporaryDir folder_;
   fs::path settings_ = Root() / "kalduredit.ini";
 };

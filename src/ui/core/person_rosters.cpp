@@ -34,8 +34,7 @@ ReadNames ReadRosterFile(const QString& path) {
   // A plain file only (a FIFO or a device never holds up the start), and no more than a roster.
   std::string error;
   std::uintmax_t size = 0;
-  const auto bytes =
-      ReadFileBytes(LocalPath(path), &error, kLargestRoster + 1, &size);
+  const auto bytes = ReadFileBytes(LocalPath(path), &error, kLargestRoster + 1, &size);
   if (!bytes) return {{}, QString::fromStdString(error)};
   if (size > kLargestRoster) return {{}, QStringLiteral("文件大于 1 MiB")};
   auto parsed = ParseRoster(QByteArray(reinterpret_cast<const char*>(bytes->data()),

@@ -11,8 +11,8 @@
 #include <system_error>
 
 #include "portraits/install_dir.h"
-#include "ui_install_dir.h"
 #include "ui/core/native_path.h"
+#include "ui_install_dir.h"
 
 namespace kaldur {
 
@@ -104,8 +104,7 @@ void TForm_InstallDir::Btn_OkClick() {
   selectedDir_ = QDir::toNativeSeparators(CurrentFolder());
   std::error_code error;
   std::filesystem::create_directories(settingsFile_.parent_path(), error);
-  settingsWriteFailed_ =
-      !portraits::WriteSettingsFile(settingsFile_, selectedDir_.toStdString());
+  settingsWriteFailed_ = !portraits::WriteSettingsFile(settingsFile_, selectedDir_.toStdString());
   accept();
 }
 

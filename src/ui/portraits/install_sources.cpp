@@ -6,8 +6,8 @@
 #include <QSettings>
 
 #include "portraits/wine_registry.h"
-#include "ui/core/person_rosters.h"
 #include "ui/core/native_path.h"
+#include "ui/core/person_rosters.h"
 
 #ifdef Q_OS_WIN
 extern Q_CORE_EXPORT int qt_ntfs_permission_lookup;
