@@ -75,14 +75,12 @@ BENCHMARK(BM_CopyStateAndDeleteForce)->Unit(benchmark::kMicrosecond);
 void BM_CityAndArmyLists(benchmark::State& st) {
   const DemoSave& demo = Demo();
   const auto corps = CorpsRows(*demo.State, demo.Names);
-  EditorState editor;
-  editor.CurrentArmyCity = 3;
-  editor.CurrentFieldArmy = kNoFieldArmy;
+  ArmyRecords chosen{.City = 3, .FieldArmy = kNoFieldArmy};
   for (auto _ : st) {
     benchmark::DoNotOptimize(CityRows(*demo.State, {corps, demo.Names}));
     benchmark::DoNotOptimize(kit::ArmyCityRows(*demo.State, corps, demo.Names));
     benchmark::DoNotOptimize(FieldArmyRows(*demo.State, corps, demo.Names));
-    benchmark::DoNotOptimize(UnitRows(*demo.State, editor));
+    benchmark::DoNotOptimize(UnitRows(*demo.State, chosen, FileKind::Save));
   }
 }
 BENCHMARK(BM_CityAndArmyLists)->Unit(benchmark::kMicrosecond);
@@ -92,7 +90,7 @@ void BM_SortCityList(benchmark::State& st) {
   const DemoSave& demo = Demo();
   const auto corps = CorpsRows(*demo.State, demo.Names);
   const auto rows = CityRows(*demo.State, {corps, demo.Names});
-  const SortKey key{static_cast<int>(st.range(0)), false};
+  const kit::SortKey key{static_cast<int>(st.range(0)), false};
   for (auto _ : st) benchmark::DoNotOptimize(kit::SortedRowOrder(CityColumns(), rows, key));
 }
 BENCHMARK(BM_SortCityList)->ArgName("column")->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,6 @@
-// The editor window in-process: building it, and opening the demo save with the whole load
-// pipeline (reset, read, person selectors, every page's lists and load actions).
+// The editor window in-process: building it, opening the demo save with every phase of a read
+// (reset, read, person selectors, every page's lists, first records and forms), and the refresh
+// after a command.
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
 #include <benchmark/benchmark.h>
@@ -47,17 +48,23 @@ void BM_OpenDemoSaveShownWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenDemoSaveShownWindow)->Unit(benchmark::kMillisecond);
 
-// The forces page's two list steps on the demo save, widgets and the shared corps list included.
+// The forces page's lists (forces and corps) on the demo save, widgets included.
 void BM_BuildForceAndCorpsLists(benchmark::State& state) {
   kaldur::TForm_Main window(Rosters());
   window.OpenFile(kDemoSave);
-  for (auto _ : state) {
-    window.Pipeline().BuildForceLists();
-    window.Pipeline().BuildSharedCorpsList();
-    window.Pipeline().BuildCorpsList();
-  }
+  kaldur::EditorPage& forces = window.Page(kaldur::kit::PageId::Forces);
+  for (auto _ : state) forces.BuildLists();
 }
 BENCHMARK(BM_BuildForceAndCorpsLists)->Unit(benchmark::kMicrosecond);
+
+// What every command that changes the state costs on top of its own work: the shared lists
+// rebuilt and every page built showing the state.
+void BM_StateChangedEveryPageBuilt(benchmark::State& state) {
+  kaldur::TForm_Main window(Rosters());
+  window.OpenFile(kDemoSave);
+  for (auto _ : state) window.StateChanged();
+}
+BENCHMARK(BM_StateChangedEveryPageBuilt)->Unit(benchmark::kMillisecond);
 
 void BM_RefreshNewPersonNames(benchmark::State& state) {
   kaldur::PersonSelectorModels models(Rosters());

@@ -1,5 +1,6 @@
 #pragma once
-// The editor's own state beside the game data; never stored in a file.
+// The editor's own state beside the game data; never stored in a file: the file, and the person
+// the person pages share. Each page keeps its own current records and list order itself.
 
 #include <array>
 #include <string>
@@ -26,15 +27,6 @@ enum class PersonPickMode : int {
   CorpsLeader = 12,
 };
 
-// Every report list starts on column 0 with the ascending flag off; loading a file keeps it.
-struct SortKey {
-  int Column = 0;
-  bool Ascending = false;
-};
-
-// The report lists that keep a sort state.
-enum class SortedList : int { Person, Item, City, Region, ArmyCity, FieldArmy, Unit, Count };
-
 struct EditorState {
   std::string FileName;
   FileKind Kind = FileKind::None;
@@ -44,22 +36,12 @@ struct EditorState {
   int CurrentPerson = 0;
   std::array<bool, kPersonCount> SelectedPersons{};
   std::array<bool, kPersonCount> SearchMatch{};
-  int CurrentItem = 0;
-  int CurrentCity = 0;
-  int CurrentArmyCity = kCityCount;
-  int CurrentFieldArmy = kPersonCount;
-  int CurrentUnit = -1;
-  int CurrentForceRow = 0;
-  int CurrentRelationRow = 0;
-  int CurrentRegion = 0;
-  int CurrentCorpsRow = 0;
   int PlayerPersonShown = 0;
-  std::array<SortKey, static_cast<int>(SortedList::Count)> SortState{};
 
   EditorState() { SearchMatch.fill(true); }
 
   // The reset run before every read: selections and page state go back to their start values;
-  // the file name, the kind, the sort state and the game tables stay.
+  // the file name, the kind and the game tables stay.
   void Reset();
 };
 

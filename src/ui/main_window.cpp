@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QScreen>
 #include <QStyle>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -18,17 +19,9 @@
 #include "portraits/install_dir.h"
 #include "ui/core/native_path.h"
 #include "ui/core/window_texts.h"
-#include "ui/factions/armies_page.h"
-#include "ui/factions/cities_page.h"
-#include "ui/factions/forces_page.h"
 #include "ui/factions/logic/faction_ops.h"
-#include "ui/items/items_page.h"
-#include "ui/items/regions_page.h"
 #include "ui/kit/drop_downs.h"
 #include "ui/kit/logic/shared_lists.h"
-#include "ui/persons/person_editor_page.h"
-#include "ui/persons/person_search_page.h"
-#include "ui/persons/player_page.h"
 #include "ui/qt_dialog_service.h"
 #include "ui_main_window.h"
 
@@ -36,35 +29,13 @@ namespace kaldur {
 
 namespace {
 
-template <class Page>
-EditorPage* Make(PageContext& context) {
-  return new Page(context);
-}
-
-struct PageSlot {
-  kit::PageId Id;
-  EditorPage* (*Create)(PageContext&);
-};
-
-// Which page class fills which page's tab.
-const std::array<PageSlot, 8> kPages{{
-    {kit::PageId::Player, Make<PlayerPage>},
-    {kit::PageId::PersonSearch, Make<PersonSearchPage>},
-    {kit::PageId::PersonEditor, Make<PersonEditorPage>},
-    {kit::PageId::Items, Make<ItemsPage>},
-    {kit::PageId::Cities, Make<CitiesPage>},
-    {kit::PageId::Forces, Make<ForcesPage>},
-    {kit::PageId::Armies, Make<ArmiesPage>},
-    {kit::PageId::Regions, Make<RegionsPage>},
-}};
-
 // Enough characters for a name; the box does not measure all 833 entries to size itself.
 constexpr int kSelectorTextLength = 10;
 
 }  // namespace
 
 TForm_Main::TForm_Main(const PersonRosters& rosters, std::unique_ptr<DialogService> dialogs,
-                       LayoutMemo memo)
+                       LayoutMemo memo, PageRegistry pages, kit::PageId firstShown)
     : QMainWindow(nullptr),
       ui_(std::make_unique<Ui::TForm_Main>()),
       rosters_(rosters),
@@ -73,15 +44,15 @@ TForm_Main::TForm_Main(const PersonRosters& rosters, std::unique_ptr<DialogServi
       links_([this](kit::PageId page) { ShowPage(page); },
              [this](kit::PageId page) { Page(page).LoadPage(); },
              [this](kit::PageId page) { Page(page); }),
-      context_{game_,     editor_, selectors_, rosters_,  lists_,
-               *dialogs_, links_,  portraits_, pipeline_, [this] { MarkModified(); }},
-      memo_(std::move(memo)) {
+      context_{game_,     editor_, selectors_, rosters_,
+               lists_,    *dialogs_, links_,   portraits_,
+               [this](EditorPage& origin) { StateChanged(&origin); }},
+      memo_(std::move(memo)),
+      pages_(pages) {
   kit::KeepDropDownLengths();
   ui_->setupUi(this);
   lists_.SetPlainNames(PlainNameTexts(selectors_));
-  PlugSharedLists();
-  tabs_.resize(ui_->PageControl->count());
-  for (const auto& [id, create] : kPages) tabs_[TabIndex(id)].Create = create;
+  MakeTabs(firstShown);
   const std::optional<QSize> pageSize = memo_.Recall();
   if (pageSize)
     BuildPage(ui_->PageControl->currentIndex());
@@ -102,60 +73,56 @@ TForm_Main::~TForm_Main() {
   delete takeCentralWidget();
 }
 
-void TForm_Main::PlugSharedLists() {
-  pipeline_.RefreshNewPersonNames = [this] {
-    RefreshNewPersonNames(game_, selectors_);
-    lists_.SetPlainNames(PlainNameTexts(selectors_));
-  };
-  pipeline_.BuildSharedCorpsList = [this] {
-    lists_.SetCorpsRows(game_, factions::CorpsRows(game_, lists_.Texts().PlainNames));
-  };
-  pipeline_.BuildArmyCityList = [this] {
-    lists_.ArmyCities().Rebuild(
-        kit::ArmyCityRows(game_, lists_.Texts().CorpsRows, lists_.Texts().PlainNames));
-  };
-  pipeline_.BuildLocationList = [this] {
-    lists_.SetFieldArmies(kit::FieldArmyLeadersOf(game_), lists_.Texts().PlainNames);
-  };
-  // The armies page's city list shows the corps too; it keeps its order and selection.
-  connect(&lists_, &kit::SharedListModels::CorpsRowsChanged, this, [this] {
-    lists_.ArmyCities().Refresh(
-        kit::ArmyCityRows(game_, lists_.Texts().CorpsRows, lists_.Texts().PlainNames));
-  });
+void TForm_Main::MakeTabs(kit::PageId firstShown) {
+  for (const PageEntry& entry : pages_) {
+    auto* tab = new QWidget(ui_->PageControl);
+    tab->setObjectName(QString::fromUtf8(entry.Tab));
+    auto* layout = new QVBoxLayout(tab);
+    layout->setObjectName(QString::fromUtf8(entry.Tab) + QStringLiteral("Layout"));
+    layout->setContentsMargins(0, 0, 0, 0);
+    ui_->PageControl->addTab(tab, QString::fromUtf8(entry.Caption));
+  }
+  built_.assign(pages_.size(), nullptr);
+  const auto first = std::find_if(pages_.begin(), pages_.end(),
+                                  [firstShown](const PageEntry& e) { return e.Id == firstShown; });
+  ui_->PageControl->setCurrentIndex(
+      first == pages_.end() ? 0 : static_cast<int>(first - pages_.begin()));
 }
 
 int TForm_Main::TabIndex(kit::PageId page) const {
-  const int index =
-      ui_->PageControl->indexOf(ui_->PageControl->findChild<QWidget*>(kit::TabOf(page)));
-  if (index < 0) qFatal("The main window lacks the tab %s", kit::TabOf(page));
-  return index;
+  for (std::size_t index = 0; index < pages_.size(); ++index)
+    if (pages_[index].Id == page) return static_cast<int>(index);
+  return -1;
 }
 
 void TForm_Main::BuildEveryPage() {
-  for (int index = 0; index < static_cast<int>(tabs_.size()); ++index) BuildPage(index);
+  for (int index = 0; index < static_cast<int>(built_.size()); ++index) BuildPage(index);
 }
 
-bool TForm_Main::IsBuilt(kit::PageId page) const { return tabs_[TabIndex(page)].Built != nullptr; }
+bool TForm_Main::IsBuilt(kit::PageId page) const {
+  const int index = TabIndex(page);
+  return index >= 0 && built_[index] != nullptr;
+}
 
 EditorPage& TForm_Main::BuildPage(int index) {
-  TabPage& tab = tabs_.at(index);
-  if (tab.Built) return *tab.Built;
-  if (!tab.Create) qFatal("No page fills the tab %d", index);
-  EditorPage* page = tab.Create(context_);
-  tab.Built = page;  // first, so that links the page follows while catching up find it
+  if (EditorPage* built = built_.at(index)) return *built;
+  EditorPage* page = pages_[index].Create(context_);
+  built_[index] = page;  // first, so that links the page follows while catching up find it
   ui_->PageControl->widget(index)->layout()->addWidget(page);
   page->ConnectKit();
   AttachPersonSelectors(*page);
   if (catchUp_) {
-    // The page runs its own part of the last reset and load, on the state as it is now.
-    LoadPipeline own;
-    page->Plug(own);
-    RunPageReset(own);
-    if (populated_) RunPopulation(own, game_, editor_, PopulationScope::LatePage);
+    // The page runs the phases of the last reset and read, on the state as it is now.
+    page->ResetPage();
+    if (populated_) {
+      page->BuildLists();
+      page->SelectFirstRecords();
+      page->LoadForms();
+    }
   }
-  page->Plug(pipeline_);
-  if (std::all_of(tabs_.begin(), tabs_.end(), [](const TabPage& t) { return t.Built; })) {
-    if (attachedSelectors_ != static_cast<int>(std::size(kPersonSelectors)))
+  if (std::all_of(built_.begin(), built_.end(), [](const EditorPage* p) { return p; })) {
+    const bool editorPages = pages_.data() == EditorPages().data();
+    if (editorPages && attachedSelectors_ != static_cast<int>(std::size(kPersonSelectors)))
       qFatal("The page layouts lack %d person selectors",
              static_cast<int>(std::size(kPersonSelectors)) - attachedSelectors_);
     if (memo_.Keeps()) memo_.Remember(PagesNeed());
@@ -163,9 +130,21 @@ EditorPage& TForm_Main::BuildPage(int index) {
   return *page;
 }
 
-EditorPage& TForm_Main::Page(kit::PageId id) { return BuildPage(TabIndex(id)); }
+EditorPage& TForm_Main::Page(kit::PageId id) {
+  const int index = TabIndex(id);
+  if (index < 0) qFatal("The window has no page %d", static_cast<int>(id));
+  return BuildPage(index);
+}
 
-void TForm_Main::ShowPage(kit::PageId page) { ui_->PageControl->setCurrentIndex(TabIndex(page)); }
+template <class Phase>
+void TForm_Main::ForEachBuiltPage(Phase phase) {
+  for (EditorPage* page : built_)
+    if (page) phase(*page);
+}
+
+void TForm_Main::ShowPage(kit::PageId page) {
+  if (const int index = TabIndex(page); index >= 0) ui_->PageControl->setCurrentIndex(index);
+}
 
 void TForm_Main::AttachPersonSelectors(EditorPage& page) {
   for (const auto& [name, family] : kPersonSelectors) {
@@ -182,13 +161,13 @@ void TForm_Main::ConnectCommands() {
   for (QAction* action : ui_->Menu_File->actions())
     if (action->isSeparator()) action->setObjectName(QStringLiteral("N1"));
   connect(ui_->Menu_Open, &QAction::triggered, this, &TForm_Main::Menu_OpenClick);
-  connect(ui_->R1, &QAction::triggered, this, &TForm_Main::R1Click);
+  connect(ui_->R1, &QAction::triggered, this, &TForm_Main::Reload);
   connect(ui_->Menu_Save, &QAction::triggered, this, &TForm_Main::Menu_SaveClick);
   // Ctrl+X: edit boxes claim it for Cut first (Qt's shortcut override), so it closes the window
   // only when the focus is elsewhere.
   connect(ui_->Menu_Exit, &QAction::triggered, this, &QWidget::close);
   connect(ui_->Menu_Help, &QAction::triggered, this, &TForm_Main::Menu_HelpClick);
-  connect(ui_->I1, &QAction::triggered, this, &TForm_Main::I1Click);
+  connect(ui_->I1, &QAction::triggered, this, &TForm_Main::ChooseInstallFolder);
   connect(ui_->PageControl, &QTabWidget::currentChanged, this, [this](int index) {
     if (index >= 0) BuildPage(index).PageShown();
   });
@@ -258,7 +237,7 @@ void TForm_Main::ChooseGameFolder() {
   if (const auto dir = dialogs_->ChooseInstallDir(settingsFile_)) portraits_.Open(LocalPath(*dir));
 }
 
-void TForm_Main::I1Click() {
+void TForm_Main::ChooseInstallFolder() {
   const auto dir = dialogs_->ChooseInstallDir(settingsFile_);
   if (!dir) {
     dialogs_->ShowMessage(QString::fromUtf8(kNoInstallDir));
@@ -269,7 +248,8 @@ void TForm_Main::I1Click() {
 }
 
 void TForm_Main::Reset() {
-  RunReset(pipeline_, editor_);
+  editor_.Reset();
+  ForEachBuiltPage([](EditorPage& page) { page.ResetPage(); });
   populated_ = false;
 }
 
@@ -314,7 +294,7 @@ void TForm_Main::OpenFile(const QString& path) {
   }
 }
 
-void TForm_Main::R1Click() {
+void TForm_Main::Reload() {
   Reset();
   ReadFile();
   ShowPage(kit::PageId::Player);
@@ -334,10 +314,58 @@ bool TForm_Main::ReadFile(std::optional<GameImage> image) {
   }
   ReadGameImage(game_, *image, editor_.Kind);
   loaded_ = std::move(image);
-  RunPopulation(pipeline_, game_, editor_);
+  Populate();
   populated_ = true;
   modified_ = false;
   return true;
+}
+
+// The phases, each over every built page before the next: the lists first, because selections
+// read them; the selections before the forms, because the person editor loads the persons the
+// search list selects.
+void TForm_Main::Populate() {
+  RebuildSharedLists();
+  ForEachBuiltPage([](EditorPage& page) { page.BuildLists(); });
+  editor_.CurrentPerson = game_.PlayerState.PlayerPerson;
+  ForEachBuiltPage([](EditorPage& page) { page.SelectFirstRecords(); });
+  ForEachBuiltPage([](EditorPage& page) { page.LoadForms(); });
+}
+
+// The shared lists in the order they read each other: every list shows the persons' names, the
+// armies page's cities show the corps rows.
+void TForm_Main::RebuildSharedLists() {
+  RebuildNames();
+  RebuildCorpsRows();
+  RebuildArmyCities();
+  RebuildLocations();
+}
+
+void TForm_Main::RebuildNames() {
+  RefreshNewPersonNames(game_, selectors_);
+  lists_.SetPlainNames(PlainNameTexts(selectors_));
+}
+
+void TForm_Main::RebuildCorpsRows() {
+  lists_.SetCorpsRows(game_, factions::CorpsRows(game_, lists_.Texts().PlainNames));
+}
+
+// The armies page's city list keeps its order and selection.
+void TForm_Main::RebuildArmyCities() {
+  lists_.ArmyCities().Refresh(
+      kit::ArmyCityRows(game_, lists_.Texts().CorpsRows, lists_.Texts().PlainNames));
+}
+
+void TForm_Main::RebuildLocations() {
+  lists_.SetFieldArmies(kit::FieldArmyLeadersOf(game_), lists_.Texts().PlainNames);
+}
+
+void TForm_Main::StateChanged(const EditorPage* origin) {
+  // Changes to a state that belongs to no file have nowhere to be saved.
+  if (editor_.Kind != FileKind::None) modified_ = true;
+  RebuildSharedLists();
+  ForEachBuiltPage([origin](EditorPage& page) {
+    if (&page != origin) page.Refresh();
+  });
 }
 
 bool TForm_Main::SaveFile() {
@@ -351,7 +379,7 @@ bool TForm_Main::SaveFile() {
         result = WriteGameFile(game_, PathFromUtf8(editor_.FileName), editor_.Kind, options);
         break;
       case DialogService::ChangedAnswer::Reload:
-        R1Click();
+        Reload();
         return false;
       case DialogService::ChangedAnswer::Cancel:
         return false;
@@ -365,11 +393,6 @@ bool TForm_Main::SaveFile() {
   loaded_ = std::move(result.Written);
   modified_ = false;
   return true;
-}
-
-void TForm_Main::MarkModified() {
-  // Changes to a state that belongs to no file have nowhere to be saved.
-  if (editor_.Kind != FileKind::None) modified_ = true;
 }
 
 TForm_Main::Settled TForm_Main::SettleUnsavedChanges() {

@@ -1,8 +1,9 @@
 #pragma once
-// The editor's main window: the eight tab pages, the file workflow (open, reload, save, close)
-// and the load pipeline that fills the pages after every read. With a remembered page size the
-// window shows at once with the first page only and builds every other page when it is first
-// needed; without one it builds them all to find the size, and remembers it.
+// The editor's main window: a tab per page of its registry, the file workflow (open, reload,
+// save, close), the phases that fill the pages after every read, and the one refresh that brings
+// every built page to the state after a command. With a remembered page size the window shows at
+// once with the first page only and builds every other page when it is first needed; without one
+// it builds them all to find the size, and remembers it.
 
 #include <QMainWindow>
 #include <QStringList>
@@ -12,12 +13,13 @@
 #include "model/editor_state.h"
 #include "model/game_file.h"
 #include "model/game_state.h"
-#include "ui/core/load_pipeline.h"
 #include "ui/core/person_rosters.h"
 #include "ui/core/person_selectors.h"
 #include "ui/dialog_service.h"
+#include "ui/editor_pages.h"
 #include "ui/kit/editor_page.h"
 #include "ui/kit/page_links.h"
+#include "ui/kit/page_registry.h"
 #include "ui/kit/shared_list_models.h"
 #include "ui/layout_memo.h"
 #include "ui/portraits/portrait_shelf.h"
@@ -39,17 +41,20 @@ class TForm_Main final : public QMainWindow {
 
  public:
   // `dialogs` answers every message and question; none means the real Qt dialogs. `memo` keeps
-  // the pages' size between runs.
+  // the pages' size between runs. `pages` are the window's pages in tab order; `firstShown` is
+  // the one shown when the window opens.
   explicit TForm_Main(const PersonRosters& rosters,
-                      std::unique_ptr<DialogService> dialogs = nullptr, LayoutMemo memo = {});
+                      std::unique_ptr<DialogService> dialogs = nullptr, LayoutMemo memo = {},
+                      PageRegistry pages = EditorPages(),
+                      kit::PageId firstShown = kFirstPageShown);
   ~TForm_Main() override;
 
   // The menu commands.
   void Menu_OpenClick();  // open dialog, then OpenFile
-  void R1Click();         // reload: the file again, unsaved changes dropped, the player page shown
+  void Reload();          // the file again, unsaved changes dropped, the player page shown
   void Menu_SaveClick();  // write the state into the file, after a ".bak" copy
   void Menu_HelpClick();  // the about window
-  void I1Click();         // choose the game's install folder again and reopen its portraits
+  void ChooseInstallFolder();  // the game's install folder again, its portraits reopened
 
   // The open command after its dialog: asks about unsaved changes, then reads `path`.
   void OpenFile(const QString& path);
@@ -61,8 +66,9 @@ class TForm_Main final : public QMainWindow {
   void FindGame(const portraits::InstallSources& sources);
   PortraitShelf& Portraits() { return portraits_; }
 
-  // Pages call this after a confirm or a batch command has changed the game state.
-  void MarkModified();
+  // After a command changed the game state: the state is marked unsaved, the shared lists are
+  // rebuilt, and every built page but `origin` shows the state.
+  void StateChanged(const EditorPage* origin = nullptr);
   bool IsModified() const { return modified_; }
 
   // After the about window that greets the user: show `notices`, then open `file` if not empty.
@@ -72,24 +78,36 @@ class TForm_Main final : public QMainWindow {
 
   GameState& Game() { return game_; }
   EditorState& Editor() { return editor_; }
-  const LoadPipeline& Pipeline() const { return pipeline_; }
   const PersonSelectorModels& Selectors() const { return selectors_; }
   DialogService& Dialogs() { return *dialogs_; }
 
   // Builds the pages not built yet; each shows what it would had it been built from the start.
   void BuildEveryPage();
   bool IsBuilt(kit::PageId page) const;
+  // The page, built first when it is not yet.
+  EditorPage& Page(kit::PageId page);
+  template <class Page>
+  Page& PageAs(kit::PageId page) {
+    return dynamic_cast<Page&>(this->Page(page));
+  }
+  PageRegistry Pages() const { return pages_; }
 
  protected:
   void showEvent(QShowEvent* event) override;    // FormShow
   void closeEvent(QCloseEvent* event) override;  // asks about unsaved changes
 
  private:
-  void PlugSharedLists();
-  int TabIndex(kit::PageId page) const;
+  void MakeTabs(kit::PageId firstShown);
+  int TabIndex(kit::PageId page) const;  // -1 for a page the window does not have
   EditorPage& BuildPage(int index);  // the page of that tab, built when it is not yet
   void ShowPage(kit::PageId page);
-  EditorPage& Page(kit::PageId page);
+  template <class Phase>
+  void ForEachBuiltPage(Phase phase);
+  void RebuildSharedLists();
+  void RebuildNames();
+  void RebuildCorpsRows();
+  void RebuildArmyCities();
+  void RebuildLocations();
   void AttachPersonSelectors(EditorPage& page);
   void ConnectCommands();
   void FixWindowSize(std::optional<QSize> pageSize);
@@ -99,6 +117,7 @@ class TForm_Main final : public QMainWindow {
   void Reset();
   // The reader (of `image`, else of the file) and the population; false when nothing was read.
   bool ReadFile(std::optional<GameImage> image = std::nullopt);
+  void Populate();  // the phases after a read, over every built page
   bool SaveFile();
   enum class Settled { Nothing, Saved, Discarded, Stopped };
   Settled SettleUnsavedChanges();  // Stopped when the user keeps them and stops
@@ -115,14 +134,10 @@ class TForm_Main final : public QMainWindow {
   kit::PageLinks links_;
   PortraitShelf portraits_;
   PageContext context_;
-  LoadPipeline pipeline_;
   LayoutMemo memo_;
-  struct TabPage {
-    EditorPage* (*Create)(PageContext&) = nullptr;
-    EditorPage* Built = nullptr;  // none until the page is first needed
-  };
-  std::vector<TabPage> tabs_;  // in tab order
-  bool catchUp_ = false;       // pages built from now on catch up with the reset and load
+  PageRegistry pages_;
+  std::vector<EditorPage*> built_;  // per tab, none until the page is first needed
+  bool catchUp_ = false;            // pages built from now on catch up with the reset and load
   int attachedSelectors_ = 0;
   bool populated_ = false;  // the pages show a file
   bool modified_ = false;

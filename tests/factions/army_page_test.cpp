@@ -69,7 +69,8 @@ void ExpectUnitsUnchangedExcept(const GameState& before, const GameState& after,
 struct ArmyWorld {
   FactionWorld World;
   GameState& State = World.State;
-  EditorState Editor;
+  ArmyRecords Chosen;
+  FileKind Kind = FileKind::None;
 
   ArmyWorld() {
     World.EmptyUnits();
@@ -155,18 +156,18 @@ TEST(UnitRows, ListACitysSlotsOrAFieldArmysUnitsAndTheFreeOne) {
     PlaceUnit(w.State, 59, -1, {0, 1, 1, 1, 0});
     PlaceUnit(w.State, 80, -1, {0, 1, 1, 1, 0});
     if (c.Setup) c.Setup(w.State);
-    w.Editor.CurrentArmyCity = c.City;
-    w.Editor.CurrentFieldArmy = c.FieldArmy;
-    w.Editor.CurrentUnit = c.UnitBefore;
-    w.Editor.Kind = c.Kind;
+    w.Chosen.City = c.City;
+    w.Chosen.FieldArmy = c.FieldArmy;
+    w.Chosen.Unit = c.UnitBefore;
+    w.Kind = c.Kind;
 
-    const auto rows = UnitRows(w.State, w.Editor);
+    const auto rows = UnitRows(w.State, w.Chosen, w.Kind);
 
     ASSERT_EQ(rows.has_value(), c.Units.has_value());
     if (rows) {
       EXPECT_EQ(Records(*rows), *c.Units);
     }
-    EXPECT_EQ(w.Editor.CurrentUnit, c.UnitAfter);
+    EXPECT_EQ(w.Chosen.Unit, c.UnitAfter);
   }
 }
 
@@ -178,8 +179,8 @@ TEST(UnitRows, CellsShowTypesNumbersAndTheFreeUnit) {
   PlaceUnit(w.State, 61, -1, {255, 777, 1, 2, 0});
   PlaceUnit(w.State, 62, 9, {20, 5, 6, 7, 0});
   PlaceUnit(w.State, 79, 0, {13, 9, 9, 9, 0});
-  w.Editor.CurrentArmyCity = 3;
-  const auto city = UnitRows(w.State, w.Editor);
+  w.Chosen.City = 3;
+  const auto city = UnitRows(w.State, w.Chosen, w.Kind);
   ASSERT_TRUE(city.has_value());
   ASSERT_EQ(city->size(), 20u);
   EXPECT_EQ((*city)[0].Cells, (std::vector<std::string>{"60", "禁卫兵", "100", "5", "6"}));
@@ -188,10 +189,10 @@ TEST(UnitRows, CellsShowTypesNumbersAndTheFreeUnit) {
   EXPECT_EQ((*city)[19].Cells, (std::vector<std::string>{"79", "青州兵", "9", "9", "9"}));
   EXPECT_EQ((*city)[0].Numbers[2], 100);
 
-  w.Editor.CurrentArmyCity = kCityCount;
-  w.Editor.CurrentFieldArmy = 7;
-  w.Editor.CurrentUnit = kNoUnit;
-  const auto army = UnitRows(w.State, w.Editor);
+  w.Chosen.City = kCityCount;
+  w.Chosen.FieldArmy = 7;
+  w.Chosen.Unit = kNoUnit;
+  const auto army = UnitRows(w.State, w.Chosen, w.Kind);
   ASSERT_TRUE(army.has_value());
   ASSERT_EQ(army->size(), 4u);
   EXPECT_EQ((*army)[0].Cells, (std::vector<std::string>{"1001", "骑兵", "1500", "20", "30"}));
@@ -328,14 +329,14 @@ TEST(ConfirmArmyPage, StoresTheUnit) {
     const auto before = w.World.Snapshot();
     const UnitForm form = c.Form ? *c.Form : LoadUnitForm(w.State, 1001);
 
-    const auto outcome = ConfirmArmyPage(w.State, w.Editor, form, LoadFieldArmyForm(w.State, 7),
+    const auto outcome = ConfirmArmyPage(w.State, w.Chosen, form, LoadFieldArmyForm(w.State, 7),
                                          Selected(1001, false, std::nullopt));
 
     EXPECT_FALSE(outcome.Stopped());
     EXPECT_EQ(TroopOf(w.State, 1001), c.After);
     EXPECT_EQ(w.State.Unit.Owner[1001], 7);
-    EXPECT_EQ(w.Editor.CurrentUnit, 1001);
-    EXPECT_EQ(w.Editor.CurrentFieldArmy, kNoFieldArmy);
+    EXPECT_EQ(w.Chosen.Unit, 1001);
+    EXPECT_EQ(w.Chosen.FieldArmy, kNoFieldArmy);
     ExpectUnitsUnchangedExcept(*before, w.State, {1001});
   }
 }
@@ -362,14 +363,14 @@ TEST(ConfirmArmyPage, AttachesTheFreeUnitToTheSelectedFieldArmy) {
     SCOPED_TRACE(c.What);
     ArmyWorld w;
     if (c.Unit1000Taken) PlaceUnit(w.State, 1000, 9, {0, 1, 1, 1, 0});
-    w.Editor.CurrentFieldArmy = 7;
-    const auto listed = UnitRows(w.State, w.Editor);
+    w.Chosen.FieldArmy = 7;
+    const auto listed = UnitRows(w.State, w.Chosen, w.Kind);
     ASSERT_TRUE(listed.has_value());
     ASSERT_EQ(listed->back().Record, c.Unit);
     const auto before = w.World.Snapshot();
 
     const auto outcome = ConfirmArmyPage(
-        w.State, w.Editor, MakeUnitForm(c.TypeEntry, {"3000", "", ""}, 0),
+        w.State, w.Chosen, MakeUnitForm(c.TypeEntry, {"3000", "", ""}, 0),
         LoadFieldArmyForm(w.State, 7),
         Selected(c.Unit, IsNewUnitRow(listed->back()), c.FieldArmy, true, Records(*listed)));
 
@@ -377,12 +378,12 @@ TEST(ConfirmArmyPage, AttachesTheFreeUnitToTheSelectedFieldArmy) {
     EXPECT_EQ(w.State.Unit.Owner[c.Unit], c.Owner);
     EXPECT_EQ(TroopOf(w.State, c.Unit), (Troop{c.TypeEntry == 0 ? 255 : 3, 3000, 0, 0, 0}));
     EXPECT_EQ(w.State.FieldArmy.Leader[7], 7);
-    EXPECT_EQ(w.Editor.CurrentUnit, c.Unit);
-    EXPECT_EQ(w.Editor.CurrentFieldArmy, c.FieldArmy.value_or(kNoFieldArmy));
+    EXPECT_EQ(w.Chosen.Unit, c.Unit);
+    EXPECT_EQ(w.Chosen.FieldArmy, c.FieldArmy.value_or(kNoFieldArmy));
     ExpectUnitsUnchangedExcept(*before, w.State, {c.Unit});
-    w.Editor.CurrentFieldArmy = 7;
-    w.Editor.CurrentUnit = kNoUnit;
-    const auto rows = UnitRows(w.State, w.Editor);
+    w.Chosen.FieldArmy = 7;
+    w.Chosen.Unit = kNoUnit;
+    const auto rows = UnitRows(w.State, w.Chosen, w.Kind);
     ASSERT_TRUE(rows.has_value());
     EXPECT_EQ(Records(*rows), c.ListedAfter);
     EXPECT_TRUE(IsNewUnitRow(rows->back()));
@@ -409,8 +410,8 @@ TEST(ConfirmArmyPage, RefusesANewRowOfACityUnit) {
     SCOPED_TRACE(c.What);
     ArmyWorld w;
     for (const int city : {0, 65, 999}) PlaceUnit(w.State, city, -1, {2, 700, 7, 70, 0});
-    w.Editor.CurrentFieldArmy = 7;
-    auto listed = UnitRows(w.State, w.Editor);
+    w.Chosen.FieldArmy = 7;
+    auto listed = UnitRows(w.State, w.Chosen, w.Kind);
     ASSERT_TRUE(listed.has_value());
     ASSERT_TRUE(IsNewUnitRow(listed->back()));
     listed->back() = NewUnitRow(c.Unit);
@@ -423,7 +424,7 @@ TEST(ConfirmArmyPage, RefusesANewRowOfACityUnit) {
     const auto before = w.World.Snapshot();
 
     const auto outcome = ConfirmArmyPage(
-        w.State, w.Editor, unit, army,
+        w.State, w.Chosen, unit, army,
         Selected(c.Unit, IsNewUnitRow(listed->back()), c.FieldArmy, true, Records(*listed)));
 
     if (!c.Refused) {
@@ -507,7 +508,7 @@ TEST(ConfirmArmyPage, ChangesOrDissolvesTheLeadership) {
     if (c.In.TypeEntry) unit.TroopType = c.In.TypeEntry;
     const FieldArmyForm army{c.In.Leader, {"10", "20", "3000", "4000", "5", "6"}};
 
-    const auto outcome = ConfirmArmyPage(w.State, w.Editor, unit, army,
+    const auto outcome = ConfirmArmyPage(w.State, w.Chosen, unit, army,
                                          Selected(c.In.Unit, c.In.NewRow, 7, c.In.Listed));
 
     EXPECT_FALSE(outcome.Stopped());
@@ -532,8 +533,8 @@ TEST(ConfirmArmyPage, ChangesOrDissolvesTheLeadership) {
       EXPECT_EQ(a.StartY[row], values ? 6 : was.StartY[row]);
       EXPECT_EQ(a.City[row], was.City[row]);
     }
-    EXPECT_EQ(w.Editor.CurrentFieldArmy, c.Out.CurrentFieldArmy);
-    EXPECT_EQ(w.Editor.CurrentUnit, c.In.Unit.value_or(kNoUnit));
+    EXPECT_EQ(w.Chosen.FieldArmy, c.Out.CurrentFieldArmy);
+    EXPECT_EQ(w.Chosen.Unit, c.In.Unit.value_or(kNoUnit));
   }
 }
 
@@ -583,7 +584,7 @@ TEST(ConfirmArmyPage, StopsAtATextThatIsNoNumber) {
     SCOPED_TRACE(c.What);
     ArmyWorld w;
 
-    const auto outcome = ConfirmArmyPage(w.State, w.Editor, MakeUnitForm(7, c.UnitEdits, 0x7F),
+    const auto outcome = ConfirmArmyPage(w.State, w.Chosen, MakeUnitForm(7, c.UnitEdits, 0x7F),
                                          {12, c.ArmyEdits}, Selected(1001, false, 7));
 
     EXPECT_EQ(outcome.StoppedAt, c.StoppedAt);

@@ -16,6 +16,7 @@
 
 #include "cli/state_json.h"
 #include "loaded_page_fixture.h"
+#include "ui/factions/armies_page.h"
 #include "model/game_file.h"
 #include "ui/kit/report_table_model.h"
 
@@ -59,7 +60,7 @@ TEST_F(CitiesArmiesTest, ACityAndAFieldArmyAreNeverChosenTogether) {
   EXPECT_TRUE(Find<QPushButton>("Btn_SuperOutCast")->isEnabled());
   EXPECT_EQ(Find<QComboBox>("ComboBox_ArmyLeader")->currentIndex(), armies.front());
   for (const int unit : Records("ListView_Army")) EXPECT_GE(unit, 1000);
-  EXPECT_EQ(window_->Editor().CurrentArmyCity, 50);
+  EXPECT_EQ(window_->PageAs<ArmiesPage>(kit::PageId::Armies).Chosen().City, 50);
 }
 
 TEST_F(CitiesArmiesTest, HeaderClicksSortTheCityList) {
@@ -77,10 +78,13 @@ TEST_F(CitiesArmiesTest, HeaderClicksSortTheCityList) {
   cities = Records("ListView_City");
   EXPECT_TRUE(std::is_sorted(cities.begin(), cities.end()));
   ClickHeader("ListView_City", 5);
-  window_->R1Click();  // a rebuilt list is back in number order, the sort state kept
+  window_->Reload();  // a rebuilt list is back in number order, the sort state kept
   cities = Records("ListView_City");
   EXPECT_TRUE(std::is_sorted(cities.begin(), cities.end()));
-  EXPECT_EQ(window_->Editor().SortState[static_cast<int>(SortedList::City)].Column, 5);
+  ClickHeader("ListView_City", 5);  // on the kept sort column: the other direction
+  cities = Records("ListView_City");
+  EXPECT_TRUE(std::is_sorted(cities.begin(), cities.end(),
+                             [&](int a, int b) { return population(a) < population(b); }));
 }
 
 // A city whose every stored value has its own entry, so that confirming writes back only what

@@ -19,6 +19,7 @@
 namespace kaldur::factions {
 namespace {
 
+using kit::SortKey;
 using testing::FactionWorld;
 
 // Force 2 rules from corps 4 (person 10) and has a second corps 1 (person 11): corps row 0 is

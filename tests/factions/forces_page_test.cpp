@@ -82,7 +82,7 @@ TEST_F(ForcesPageTest, RefusalsShowTheirMessagesAndChangeNothing) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);
-    window_->R1Click();
+    window_->Reload();
     Find<QTabWidget>("PageControl")->setCurrentWidget(Find<QWidget>("TabSheet5"));
     dialogs_->Log.clear();
     const auto before = StateToJson(Game(), FileKind::Save, SaveVariant::A);

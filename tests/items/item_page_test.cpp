@@ -17,6 +17,7 @@
 namespace kaldur::items {
 namespace {
 
+using kit::SortKey;
 using testing::ItemFields;
 using testing::ItemWorld;
 using testing::OwnersOf;

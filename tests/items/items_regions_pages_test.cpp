@@ -14,6 +14,7 @@
 
 #include "cli/state_json.h"
 #include "loaded_page_fixture.h"
+#include "ui/items/items_page.h"
 #include "model/game_file.h"
 #include "ui/kit/report_table_model.h"
 
@@ -28,7 +29,8 @@ TEST_F(ItemsRegionsTest, HandOverByKindFindsItemsInAnySortOrder) {
   ShowTab("TabSheet6");
   ClickHeader("ListView_Item", 5);  // 价值, largest first
   SelectRow("ListView_Item", 0);
-  EXPECT_EQ(window_->Editor().CurrentItem, Model("ListView_Item").RecordAt(0));
+  EXPECT_EQ(window_->PageAs<ItemsPage>(kit::PageId::Items).CurrentItem(),
+            Model("ListView_Item").RecordAt(0));
 
   const auto owners = Game().Item.Owner;
   Find<QComboBox>("ComboBox_ItemOwner")->setCurrentIndex(300);

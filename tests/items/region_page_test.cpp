@@ -15,6 +15,7 @@
 namespace kaldur::items {
 namespace {
 
+using kit::SortKey;
 using testing::ItemWorld;
 using testing::RegionFields;
 

@@ -12,6 +12,7 @@
 namespace kaldur::persons {
 namespace {
 
+using kit::SortKey;
 using testing::PersonGame;
 
 enum Col {

@@ -26,7 +26,7 @@ TEST(RelationPick, FatherPickReturnsToTheEditorWithItsTypedValues) {
 
   const auto finished = FinishPick(game.Editor, 17);
   ASSERT_TRUE(finished.has_value());
-  EXPECT_STREQ(TabOf(finished->Target->Page), "TabSheet2");
+  EXPECT_EQ(finished->Target->Page, PageId::PersonEditor);
   EXPECT_STREQ(finished->Target->Selector, "ComboBox_Father");
   EXPECT_EQ(finished->Person, 17);
   // The editor's show event loads it: the pending pick makes that load a no-op.
@@ -47,17 +47,17 @@ TEST(RelationPick, FatherPickReturnsToTheEditorWithItsTypedValues) {
 TEST(RelationPick, EveryPickReturnsToThePageOfItsLabel) {
   const struct {
     const char* Label;
-    const char* Tab;
+    PageId Page;
     bool EndedByFinish;
     bool RunsChangeHandler;
   } cases[] = {
-      {"Label_CityMayor", "TabSheet4", false, false},
-      {"Label_Enemy", "TabSheet2", false, false},
-      {"Label_ItemOwner", "TabSheet6", true, false},
-      {"Label_Player", "TabSheet7", true, true},
-      {"Label_ArmyLeader", "TabSheet8", true, false},
-      {"Label_ForceKing", "TabSheet5", true, false},
-      {"Label_GroupLeader", "TabSheet5", true, false},
+      {"Label_CityMayor", PageId::Cities, false, false},
+      {"Label_Enemy", PageId::PersonEditor, false, false},
+      {"Label_ItemOwner", PageId::Items, true, false},
+      {"Label_Player", PageId::Player, true, true},
+      {"Label_ArmyLeader", PageId::Armies, true, false},
+      {"Label_ForceKing", PageId::Forces, true, false},
+      {"Label_GroupLeader", PageId::Forces, true, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Label);
@@ -65,7 +65,7 @@ TEST(RelationPick, EveryPickReturnsToThePageOfItsLabel) {
     StartPick(editor, PickTargetOfLabel(c.Label)->Code);
     const auto finished = FinishPick(editor, 5);
     ASSERT_TRUE(finished.has_value());
-    EXPECT_STREQ(TabOf(finished->Target->Page), c.Tab);
+    EXPECT_EQ(finished->Target->Page, c.Page);
     EXPECT_EQ(finished->Target->RunsChangeHandler, c.RunsChangeHandler);
     EXPECT_EQ(editor.PickMode == PersonPickMode::Edit, c.EndedByFinish);
   }

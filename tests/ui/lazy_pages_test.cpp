@@ -28,6 +28,7 @@
 
 #include "editor_window_fixture.h"
 #include "image_builder.h"
+#include "ui/factions/armies_page.h"
 #include "ui/kit/logic/page_id.h"
 
 namespace kaldur {
@@ -106,29 +107,23 @@ const Record kRecords[] = {
     {"names", PageId::PersonEditor, [](const EditorState& e) { return Names(e.NameTextsAtLoad); }},
     {"player shown", PageId::Player,
      [](const EditorState& e) { return std::to_string(e.PlayerPersonShown); }},
-    {"item", PageId::Items, [](const EditorState& e) { return std::to_string(e.CurrentItem); }},
-    {"city", PageId::Cities, [](const EditorState& e) { return std::to_string(e.CurrentCity); }},
-    {"force row", PageId::Forces,
-     [](const EditorState& e) { return std::to_string(e.CurrentForceRow); }},
-    {"relation row", PageId::Forces,
-     [](const EditorState& e) { return std::to_string(e.CurrentRelationRow); }},
-    {"corps row", PageId::Forces,
-     [](const EditorState& e) { return std::to_string(e.CurrentCorpsRow); }},
-    {"army city", PageId::Armies,
-     [](const EditorState& e) { return std::to_string(e.CurrentArmyCity); }},
-    {"field army", PageId::Armies,
-     [](const EditorState& e) { return std::to_string(e.CurrentFieldArmy); }},
-    {"unit", PageId::Armies, [](const EditorState& e) { return std::to_string(e.CurrentUnit); }},
-    {"region", PageId::Regions,
-     [](const EditorState& e) { return std::to_string(e.CurrentRegion); }},
 };
 
-// The records of `window` that its built pages keep.
+constexpr PageId kEveryPage[] = {PageId::Player, PageId::PersonSearch, PageId::PersonEditor,
+                                 PageId::Items,  PageId::Cities,       PageId::Forces,
+                                 PageId::Armies, PageId::Regions};
+
+// The records of `window` that the pages built in `builtLike` keep: the window's, and each built
+// page's own.
 std::vector<std::string> Records(TForm_Main& window, const TForm_Main& builtLike) {
   std::vector<std::string> records;
   for (const Record& r : kRecords)
     if (!r.Keeper || builtLike.IsBuilt(*r.Keeper))
       records.push_back(std::string(r.Name) + " " + r.Value(window.Editor()));
+  for (const PageId page : kEveryPage)
+    if (builtLike.IsBuilt(page))
+      for (const PageRecord& r : window.Page(page).Records())
+        records.push_back(r.Name + " " + std::to_string(r.Value));
   return records;
 }
 
@@ -175,9 +170,6 @@ class LazyPagesTest : public testing::Test {
   std::unique_ptr<TForm_Main> lazy_;
 };
 
-constexpr PageId kEveryPage[] = {PageId::Player, PageId::PersonSearch, PageId::PersonEditor,
-                                 PageId::Items,  PageId::Cities,       PageId::Forces,
-                                 PageId::Armies, PageId::Regions};
 
 TEST_F(LazyPagesTest, StartsWithTheFirstPageOnlyAtTheSizeOfAllPages) {
   for (const PageId page : kEveryPage) {
@@ -334,7 +326,8 @@ TEST_F(LazyPagesTest, APageBuiltAfterACommandShowsTheChangedState) {
   lazy_->findChild<QPushButton*>(QStringLiteral("Button3"))->click();
   EXPECT_TRUE(lazy_->IsBuilt(PageId::Armies));
   EXPECT_EQ(Pages(*lazy_).currentIndex(), 6);
-  EXPECT_EQ(lazy_->Editor().CurrentArmyCity, lazy_->Editor().CurrentCity);
+  EXPECT_EQ(lazy_->PageAs<ArmiesPage>(PageId::Armies).Chosen().City,
+            lazy_->Page(PageId::Cities).Records().front().Value);
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ TEST_F(MenuShortcutTest, EachShortcutRunsItsCommand) {
   const QString path = CopyDemoFile(folder_, "Save001.kaldur");
   window_->OpenFile(path);
   window_->Game().PlayerState.Gold = 999;
-  window_->MarkModified();
+  window_->StateChanged();
 
   // In this order: the save writes 999, the reload then reads it back over a later change.
   const struct {
@@ -210,16 +210,16 @@ TEST_F(MainWindowTest, ANameWithoutSaveOrSceThenCancelKeepsTheTitle) {
 TEST_F(MainWindowTest, CancelledOpenChangesNothing) {
   const QString path = CopyDemoFile(folder_, "Save001.kaldur");
   OpenThroughDialog(path);
-  window_->Editor().CurrentCity = 7;  // as a page would leave it
   window_->Game().PlayerState.Gold = 1;
-  window_->MarkModified();
+  window_->StateChanged();
+  window_->Editor().SpiesEverywhere = true;  // as the player page would leave it
 
   dialogs_->OpenAnswers = {std::nullopt};
   window_->Menu_OpenClick();
 
   EXPECT_EQ(window_->windowTitle(), kSavePrefix + "Save001.kaldur");
   EXPECT_EQ(QString::fromStdString(window_->Editor().FileName), path);
-  EXPECT_EQ(window_->Editor().CurrentCity, 7) << "the reset ran";
+  EXPECT_TRUE(window_->Editor().SpiesEverywhere) << "the reset ran";
   EXPECT_EQ(window_->Game().PlayerState.Gold, 1u);
   EXPECT_TRUE(window_->IsModified());
 }
@@ -227,10 +227,10 @@ TEST_F(MainWindowTest, CancelledOpenChangesNothing) {
 TEST_F(MainWindowTest, ReloadDropsConfirmedChangesAndShowsThePlayerPage) {
   OpenThroughDialog(CopyDemoFile(folder_, "Save001.kaldur"));
   window_->Game().PlayerState.Gold = 999;
-  window_->MarkModified();
+  window_->StateChanged();
   Find<QTabWidget>("PageControl")->setCurrentIndex(5);
 
-  window_->R1Click();
+  window_->Reload();
 
   EXPECT_EQ(window_->Game().PlayerState.Gold, kDemoGold);
   EXPECT_FALSE(window_->IsModified());
@@ -243,7 +243,7 @@ TEST_F(MainWindowTest, SaveWritesTheFileAfterABackup) {
   const QByteArray before = Bytes(path);
   OpenThroughDialog(path);
   window_->Game().PlayerState.Gold = 4242;
-  window_->MarkModified();
+  window_->StateChanged();
 
   window_->Menu_SaveClick();
 
@@ -289,7 +289,7 @@ TEST_F(MainWindowTest, FileErrorsAreShownNamingTheFile) {
     OpenThroughDialog(path);
     EXPECT_EQ(window_->windowTitle(), kSavePrefix + c.File);
     window_->Game().PlayerState.Gold = 4242;
-    window_->MarkModified();
+    window_->StateChanged();
     dialogs_->Log.clear();
 
     window_->Menu_SaveClick();
@@ -300,7 +300,7 @@ TEST_F(MainWindowTest, FileErrorsAreShownNamingTheFile) {
     EXPECT_FALSE(QFile::exists(path + ".bak"));
     EXPECT_EQ(Bytes(path), before);
     EXPECT_TRUE(window_->IsModified());
-    window_->R1Click();  // drops the change
+    window_->Reload();  // drops the change
   }
 
   // A file that is not there: its name in the message, no second dialog, the title kept.
@@ -342,7 +342,7 @@ TEST_F(MainWindowTest, SavingAFileChangedOnDiskAsksFirst) {
     }
     const QByteArray otherVersion = Bytes(path);
     window_->Game().PlayerState.Gold = 222;
-    window_->MarkModified();
+    window_->StateChanged();
     dialogs_->Log.clear();
     dialogs_->ChangedAnswers.push_back(c.Choice);
 
@@ -360,7 +360,7 @@ TEST_F(MainWindowTest, SavingAFileChangedOnDiskAsksFirst) {
 
 TEST_F(MainWindowTest, ReloadAndSaveWithoutAFileAskForOne) {
   const std::pair<const char*, void (TForm_Main::*)()> commands[] = {
-      {"reload", &TForm_Main::R1Click}, {"save", &TForm_Main::Menu_SaveClick}};
+      {"reload", &TForm_Main::Reload}, {"save", &TForm_Main::Menu_SaveClick}};
   for (const auto& [name, command] : commands) {
     SCOPED_TRACE(name);
     dialogs_->Log.clear();
@@ -386,7 +386,7 @@ TEST_F(MainWindowTest, ClosingWithUnsavedChangesAsks) {
     const QString path = CopyDemoFile(folder_, "Save001.kaldur");
     window_->OpenFile(path);
     window_->Game().PlayerState.Gold = 777;
-    window_->MarkModified();
+    window_->StateChanged();
     dialogs_->Log.clear();
     dialogs_->UnsavedAnswers = {c.Reply};
 
@@ -404,7 +404,7 @@ TEST_F(MainWindowTest, OpeningAnotherFileWithUnsavedChangesAsks) {
   using Answer = DialogService::UnsavedAnswer;
   OpenThroughDialog(CopyDemoFile(folder_, "Save001.kaldur"));
   window_->Game().PlayerState.Gold = 5;
-  window_->MarkModified();
+  window_->StateChanged();
   const QString other = CopyDemoFile(folder_, "Save002.kaldur");
 
   dialogs_->UnsavedAnswers = {Answer::Cancel};
@@ -424,7 +424,7 @@ TEST_F(MainWindowTest, AFileThatCannotBeReadLeavesTheOpenFileAsItWas) {
   const QString first = CopyDemoFile(folder_, "Save001.kaldur");
   OpenThroughDialog(first);
   window_->Game().PlayerState.Gold = 5;
-  window_->MarkModified();
+  window_->StateChanged();
   const QString folderNamedLikeASave = folder_.filePath("Save002.kaldur");
   ASSERT_TRUE(QDir().mkdir(folderNamedLikeASave));
 #ifdef _WIN32
@@ -462,7 +462,7 @@ TEST_F(MainWindowTest, AHugeSparseSaveIsReadAsFarAsTheLayoutGoesAndNeverSaved) {
   test::MakeSparseFile(LocalPath(path), std::uintmax_t{100} << 30);
   OpenThroughDialog(path);
   EXPECT_EQ(window_->windowTitle(), kSavePrefix + "Save006.kaldur");
-  window_->MarkModified();
+  window_->StateChanged();
   dialogs_->Log.clear();
   window_->Menu_SaveClick();
   ASSERT_EQ(dialogs_->Log.size(), 1);
@@ -474,7 +474,7 @@ TEST_F(MainWindowTest, AHugeSparseSaveIsReadAsFarAsTheLayoutGoesAndNeverSaved) {
 
 TEST_F(MainWindowTest, ChangesWithoutALoadedFileNeedNoSaving) {
   window_->Game().PlayerState.Gold = 5;
-  window_->MarkModified();
+  window_->StateChanged();
   EXPECT_FALSE(window_->IsModified());
   EXPECT_TRUE(window_->close());
 }

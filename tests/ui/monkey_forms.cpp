@@ -17,7 +17,7 @@
 
 #include "model/fields.h"
 #include "model/queries.h"
-#include "ui/core/load_pipeline.h"
+#include "ui/factions/forces_page.h"
 #include "ui/kit/logic/page_id.h"
 #include "ui/kit/logic/relation_pick.h"
 #include "ui/kit/report_table_model.h"
@@ -36,8 +36,8 @@ struct FormInfo {
   // The form's controls; none listed: every edit box, drop-down and check box of the page.
   std::vector<const char*> Controls;
   const char* List;          // the list whose selected row is the form's record, if any
-  int EditorState::*Record;  // the record the form shows
-  Step LoadPipeline::*Load;  // the page's load action (its 撤销修改); none: see RunLoad
+  const char* Record;               // the page's record the form shows ("person": the editor's)
+  void (*Load)(TForm_Main& window);  // the page's load action (its 撤销修改); none: see RunLoad
 };
 
 // In the order the checks go through them.
@@ -48,8 +48,8 @@ const FormInfo kForms[] = {
      "Btn_MConfirm",
      {},
      nullptr,
-     &EditorState::CurrentPerson,
-     &LoadPipeline::LoadPersonPage},
+     "person",
+     [](TForm_Main& w) { w.Page(PageId::PersonEditor).LoadPage(); }},
     {FormId::Player,
      "player",
      PageId::Player,
@@ -57,23 +57,23 @@ const FormInfo kForms[] = {
      {},
      nullptr,
      nullptr,
-     &LoadPipeline::LoadPlayerPage},
+     [](TForm_Main& w) { w.Page(PageId::Player).LoadPage(); }},
     {FormId::Items,
      "item",
      PageId::Items,
      "Btn_MConfirm3",
      {},
      "ListView_Item",
-     &EditorState::CurrentItem,
-     &LoadPipeline::LoadItemPage},
+     "item",
+     [](TForm_Main& w) { w.Page(PageId::Items).LoadPage(); }},
     {FormId::Cities,
      "city",
      PageId::Cities,
      "Btn_MConfirm4",
      {},
      "ListView_City",
-     &EditorState::CurrentCity,
-     &LoadPipeline::LoadCityPage},
+     "city",
+     [](TForm_Main& w) { w.Page(PageId::Cities).LoadPage(); }},
     {FormId::Force,
      "force",
      PageId::Forces,
@@ -82,15 +82,15 @@ const FormInfo kForms[] = {
       "ComboBox_ForceColor", "ComboBox_ForceOutCast", "ComboBox_OutCastCity", "Edit_OutCastMoney",
       "Edit_OutCastFood"},
      "ListBox_Force",
-     &EditorState::CurrentForceRow,
-     &LoadPipeline::LoadForcePage},
+     "force row",
+     [](TForm_Main& w) { w.PageAs<ForcesPage>(PageId::Forces).LoadForcePage(); }},
     {FormId::Diplomacy,
      "diplomacy",
      PageId::Forces,
      "Button_ForceRelation",
      {"Edit_ForceRelation", "CB_Ally"},
      "ListBox_ForceRelation",
-     &EditorState::CurrentRelationRow,
+     "relation row",
      nullptr},
     {FormId::Corps,
      "corps",
@@ -98,8 +98,8 @@ const FormInfo kForms[] = {
      "Btn_MConfirm8",
      {"ComboBox_GroupLeader", "ComboBox_GroupForce", "ComboBox_GroupGuide", "ComboBox_GroupAim"},
      "ListBox_Group",
-     &EditorState::CurrentCorpsRow,
-     &LoadPipeline::LoadCorpsPage},
+     "corps row",
+     [](TForm_Main& w) { w.PageAs<ForcesPage>(PageId::Forces).LoadCorpsPage(); }},
     {FormId::Units,
      "unit",
      PageId::Armies,
@@ -107,8 +107,8 @@ const FormInfo kForms[] = {
      {"ComboBox_ArmyBingzhong", "Edit_ArmyBingshu", "Edit_ArmyJingyan", "Edit_ArmyShiqi", "CB_AB1",
       "CB_AB2", "CB_AB3", "CB_AB4", "CB_AB5", "CB_AB6", "CB_AB7", "CB_ABAll"},
      "ListView_Army",
-     &EditorState::CurrentUnit,
-     &LoadPipeline::LoadArmyPage},
+     "unit",
+     [](TForm_Main& w) { w.Page(PageId::Armies).LoadForms(); }},
     {FormId::FieldArmy,
      "field army",
      PageId::Armies,
@@ -116,16 +116,16 @@ const FormInfo kForms[] = {
      {"ComboBox_ArmyLeader", "Edit_ArmyX", "Edit_ArmyY", "Edit_ArmyMoney", "Edit_ArmyFood",
       "Edit_ArmyStartX", "Edit_ArmyStartY"},
      "ListView_ArmyOutCast",
-     &EditorState::CurrentFieldArmy,
-     &LoadPipeline::LoadArmyPage},
+     "field army",
+     [](TForm_Main& w) { w.Page(PageId::Armies).LoadForms(); }},
     {FormId::Regions,
      "region",
      PageId::Regions,
      "Btn_MConfirm7",
      {},
      "ListView_Fort",
-     &EditorState::CurrentRegion,
-     &LoadPipeline::LoadRegionPage},
+     "region",
+     [](TForm_Main& w) { w.Page(PageId::Regions).LoadPage(); }},
 };
 
 const FormInfo& InfoOf(FormId form) {
@@ -133,6 +133,18 @@ const FormInfo& InfoOf(FormId form) {
     if (info.Id == form) return info;
   throw std::logic_error("no such form");
 }
+
+}  // namespace
+
+int FormWatch::PageRecord(PageId page, std::string_view name) const {
+  if (page != PageId::PersonEditor && !window_.IsBuilt(page)) return -1;
+  if (name == "person") return window_.Editor().CurrentPerson;
+  for (const kaldur::PageRecord& record : window_.Page(page).Records())
+    if (record.Name == name) return record.Value;
+  throw std::logic_error("no such record: " + std::string(name));
+}
+
+namespace {
 
 // Boxes that fill others ("全部") and store nothing themselves: using one touches its form, but
 // a load need not show them as it found them.
@@ -221,11 +233,13 @@ struct Change {
 struct Press {
   const GameState& Before;
   const EditorState& Editor;
+  int ForceRow;     // the forces page's rows before the press
+  int RelationRow;
   std::optional<int> CorpsRow;
   const TForm_Main& Window;
 };
 
-int ForceOfPress(const Press& p) { return ForceAtRow(p.Before, p.Editor.CurrentForceRow); }
+int ForceOfPress(const Press& p) { return ForceAtRow(p.Before, p.ForceRow); }
 int CorpsOfPress(const Press& p) {
   return p.CorpsRow ? CorpsAtRow(p.Before, *p.CorpsRow) : kCorpsCount;
 }
@@ -281,8 +295,8 @@ bool TargetOutsideList(const Change& c, const Press& p) {
 bool WholeDays(const Change& c, const Press&) { return c.After == c.Before / 8 * 8; }
 // 修改 stores the alliance of s and t both ways: t's bit for s takes the value of s's bit for t.
 bool AllianceBothWays(const Change& c, const Press& p) {
-  const int s = ForceAtRow(p.Before, p.Editor.CurrentForceRow);
-  const int t = ForceAtRow(p.Before, p.Editor.CurrentRelationRow);
+  const int s = ForceAtRow(p.Before, p.ForceRow);
+  const int t = ForceAtRow(p.Before, p.RelationRow);
   if (s >= kForceCount || t >= kForceCount || c.Index != t || c.Byte != s / 8) return false;
   const auto bit = static_cast<uint8_t>(1u << (s % 8));
   const bool allied = (p.Before.Force.Allies[s][t / 8] >> (t % 8)) & 1;
@@ -448,7 +462,7 @@ FormWatch::FormWatch(TForm_Main& window) : window_(window), touched_(std::size(k
 void FormWatch::FindControls() {
   for (const FormInfo& info : kForms) {
     if (controls_.count(info.Id) || !window_.IsBuilt(info.Page)) continue;
-    const auto* tab = window_.findChild<QWidget*>(QLatin1String(kit::TabOf(info.Page)));
+    const auto* tab = window_.findChild<QWidget*>(QLatin1String(TabOf(info.Page)));
     std::vector<QWidget*>& controls = controls_[info.Id];
     if (info.Controls.empty()) {
       for (QWidget* widget : tab->findChildren<QWidget*>())
@@ -489,7 +503,7 @@ bool FormWatch::Checked(FormId form) const {
   if (!Built(form)) return false;
   if (form != FormId::Persons) return true;
   // The person editor loads itself whenever it comes to the front; only what it shows counts.
-  return Tabs()->currentWidget() == Find(kit::TabOf(PageId::PersonEditor));
+  return Tabs()->currentWidget() == Find(TabOf(PageId::PersonEditor));
 }
 
 FormWatch::FormView FormWatch::ViewOf(FormId form) const {
@@ -566,15 +580,11 @@ std::string FormWatch::RecordText(FormId form) const {
       return "person " + std::to_string(e.CurrentPerson) + ", " + std::to_string(count) +
              " selected";
     }
-    case FormId::Force:
-      return "force row " + std::to_string(e.CurrentForceRow);
     case FormId::Diplomacy:
-      return "force row " + std::to_string(e.CurrentForceRow) + " towards row " +
-             std::to_string(e.CurrentRelationRow);
-    case FormId::Corps:
-      return "corps row " + std::to_string(e.CurrentCorpsRow);
+      return "force row " + std::to_string(PageRecord(PageId::Forces, "force row")) +
+             " towards row " + std::to_string(PageRecord(info.Page, info.Record));
     default:
-      return std::string(info.Name) + " " + std::to_string(e.*info.Record);
+      return std::string(info.Name) + " " + std::to_string(PageRecord(info.Page, info.Record));
   }
 }
 
@@ -587,7 +597,7 @@ std::vector<FormId> FormWatch::AreaOf(const Action& action) const {
       const ButtonRole* info = ButtonOf(action.Control);
       if (info && !info->Area.empty()) return info->Area;
       for (const FormInfo& form : kForms) {
-        if (Find(kit::TabOf(form.Page))->isAncestorOf(action.Control)) area.push_back(form.Id);
+        if (Find(TabOf(form.Page))->isAncestorOf(action.Control)) area.push_back(form.Id);
       }
       return area;
     }
@@ -672,15 +682,15 @@ void FormWatch::Track(const Action& action) {
 
   // The person editor loads the persons selected in the search list when it comes to the front,
   // unless that ends a pick.
-  const QString editorTab = QLatin1String(kit::TabOf(PageId::PersonEditor));
+  const QString editorTab = QLatin1String(TabOf(PageId::PersonEditor));
   if (shownTab == editorTab && tabs->currentIndex() != tabBefore_ &&
       pickBefore_ == PersonPickMode::Edit)
     Load(FormId::Persons);
   // A pick the search page handed back chose a person in the page that asked for it.
   if (pickBefore_ != PersonPickMode::Edit && tabBefore_ >= 0 &&
-      tabs->widget(tabBefore_)->objectName() == QLatin1String(kit::TabOf(PageId::PersonSearch))) {
+      tabs->widget(tabBefore_)->objectName() == QLatin1String(TabOf(PageId::PersonSearch))) {
     if (const kit::PickTarget* target = kit::PickTargetOf(pickBefore_);
-        target && shownTab == QLatin1String(kit::TabOf(target->Page))) {
+        target && shownTab == QLatin1String(TabOf(target->Page))) {
       const auto* selector = Find(target->Selector);
       if (const auto form = selector ? FormOfControl(selector) : std::nullopt) {
         Touch(*form);
@@ -784,13 +794,13 @@ void FormWatch::RunLoad(FormId form) {
   if (form == FormId::Diplomacy) {
     // The boxes load when their row of the relation list is chosen.
     auto* list = static_cast<QListWidget*>(Find(info.List));
-    const int row = window_.Editor().CurrentRelationRow;
+    const int row = PageRecord(info.Page, info.Record);
     if (row >= 0 && row < list->count()) {
       list->clearSelection();
       list->setCurrentRow(row);
     }
   } else {
-    (window_.Pipeline().*info.Load)();
+    info.Load(window_);
   }
   Load(form);
   if (form == FormId::Units || form == FormId::FieldArmy) {  // one load for both
@@ -814,7 +824,7 @@ void FormWatch::CheckSelection(const Cause& cause) {
     if (!info.List || !Built(info.Id)) continue;
     const std::string key = info.Name;
     const auto selected = ListRecord(info.List);
-    const int shown = window_.Editor().*info.Record;
+    const int shown = PageRecord(info.Page, info.Record);
     if (!selected || *selected == shown) {
       mismatched_.erase(key);
       continue;
@@ -933,6 +943,8 @@ void FormWatch::ConfirmChangesNothing(const Cause& cause, FormId form) {
   if (!button || !button->isEnabled()) return;
   const auto before = std::make_unique<GameState>(window_.Game());
   const EditorState editor = window_.Editor();
+  const int forceRow = PageRecord(PageId::Forces, "force row");
+  const int relationRow = PageRecord(PageId::Forces, "relation row");
   std::optional<int> corpsRow;
   if (const auto* corps = qobject_cast<QListWidget*>(Find("ListBox_Group"));
       corps && !corps->selectedItems().isEmpty())
@@ -943,7 +955,7 @@ void FormWatch::ConfirmChangesNothing(const Cause& cause, FormId form) {
   std::vector<Change> changes = Changes(*before, window_.Game());
   if (editor.SpiesEverywhere != window_.Editor().SpiesEverywhere)
     changes.push_back({nullptr, 0, -1, editor.SpiesEverywhere, window_.Editor().SpiesEverywhere});
-  const Press press{*before, editor, corpsRow, window_};
+  const Press press{*before, editor, forceRow, relationRow, corpsRow, window_};
   std::erase_if(changes, [&](const Change& c) { return Normalized(form, c, press); });
   if (changes.empty()) return;
   std::ostringstream details;
@@ -966,7 +978,7 @@ void FormWatch::Report(const std::string& invariant, FormId form, const std::str
   finding.FirstAction = cause.Number;
   finding.Summary = key;
   const QTabWidget* tabs = Tabs();
-  const QString page = tabs->tabText(tabs->indexOf(Find(kit::TabOf(InfoOf(form).Page))));
+  const QString page = tabs->tabText(tabs->indexOf(Find(TabOf(InfoOf(form).Page))));
   std::ostringstream message;
   message << invariant << ": the " << InfoOf(form).Name << " form ("
           << Utf8(page.trimmed().replace(QLatin1String("&&"), QLatin1String("&"))) << "), after "

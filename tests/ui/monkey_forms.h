@@ -147,6 +147,8 @@ class FormWatch {
 
   std::optional<int> ListRecord(const char* list) const;  // the one selected row's record
   std::string RecordText(FormId form) const;
+  // A page's current record by name ("person": the editor's); -1 while the page is not built.
+  int PageRecord(kit::PageId page, std::string_view name) const;
   void Report(const std::string& invariant, FormId form, const std::string& what,
               const Cause& cause, const std::string& details);
 

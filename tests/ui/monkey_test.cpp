@@ -154,7 +154,7 @@ class Monkey {
         break;
       case 1:
         action.Text = "menu 重新载入";
-        window_.R1Click();
+        window_.Reload();
         break;
       case 2:
         action.Text = "menu 设置安装目录";
@@ -415,7 +415,7 @@ TEST_P(MonkeyTest, RandomActionsKeepTheFormsTrueAndLeaveAFileThatReadsAndWritesB
   PatchGameBytes(*state, rewritten, FileKind::Save);
   EXPECT_EQ(rewritten, image->Bytes);
 
-  window_->R1Click();
+  window_->Reload();
   EXPECT_TRUE(dialogs_->Log.isEmpty()) << dialogs_->Log.join(u'\n').toStdString();
   EXPECT_EQ(BrokenRelations(Game()), std::vector<std::string>{});
 }

@@ -86,11 +86,11 @@ using PageKitTest = EditorWindowTest;
 
 TEST_F(PageKitTest, EveryBindingTableMatchesItsPageLayout) {
   for (const BoundControls& table : AllBindingTables()) {
-    const auto* tab = Find<QWidget>(kit::TabOf(table.Page));
+    const auto* tab = Find<QWidget>(TabOf(table.Page));
     ASSERT_NE(tab, nullptr);
     for (const char* name : table.Controls) {
       const auto* control = tab->findChild<QWidget*>(QLatin1String(name));
-      ASSERT_NE(control, nullptr) << name << " on " << kit::TabOf(table.Page);
+      ASSERT_NE(control, nullptr) << name << " on " << TabOf(table.Page);
       EXPECT_TRUE(control->inherits(table.Class))
           << name << " is a " << control->metaObject()->className() << ", not a " << table.Class;
     }

@@ -54,7 +54,7 @@ TEST_F(WindowPagesTest, EveryResetRefillsTheColourBox) {
   ExpectFreshColourBox(box, firstForce + 1);
 
   box->setCurrentIndex(7);
-  window_->R1Click();
+  window_->Reload();
   ExpectFreshColourBox(box, firstForce + 1);
 }
 

@@ -76,7 +76,7 @@ TEST_F(RefusalTest, EveryRefusalShowsItsMessageAndStoresNothing) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);
-    window_->R1Click();  // every case starts from the file
+    window_->Reload();  // every case starts from the file
     dialogs_->Log.clear();
     const auto before = StateToJson(Game(), FileKind::Save, SaveVariant::A);
     Take(*this, c.Steps);

@@ -31,7 +31,7 @@ void Take(LoadedPageTest& test, const UserStep& step) {
     case UserStep::Pick:
       return QTest::mouseDClick(test.Find<QWidget>(step.Control), Qt::LeftButton);
     case UserStep::Reload:
-      return test.Window().R1Click();
+      return test.Window().Reload();
   }
 }
 

@@ -43,16 +43,19 @@ ArmiesPage::ArmiesPage(PageContext& context, QWidget* parent)
       units_(UnitColumns(), this),
       dice_(ClockSeed()) {
   ui_->setupUi(this);
-  EditorState& editor = context_.Editor;
-  cityList_ = new kit::ReportList(ui_->ListView_ArmyCity, context_.Lists.ArmyCities(), editor,
-                                  SortedList::ArmyCity);
-  fieldArmyList_ =
-      new kit::ReportList(ui_->ListView_ArmyOutCast, fieldArmies_, editor, SortedList::FieldArmy);
-  unitList_ = new kit::ReportList(ui_->ListView_Army, units_, editor, SortedList::Unit);
+  cityList_ = new kit::ReportList(ui_->ListView_ArmyCity, context_.Lists.ArmyCities());
+  fieldArmyList_ = new kit::ReportList(ui_->ListView_ArmyOutCast, fieldArmies_);
+  unitList_ = new kit::ReportList(ui_->ListView_Army, units_);
   armyEdits_ = kit::Controls<QLineEdit>(this, kFieldArmyEditControls);
   unitEdits_ = kit::Controls<QLineEdit>(this, kUnitEditControls);
   weapons_ = kit::Controls<QCheckBox>(this, kWeaponControls);
   kit::FillEntries(ui_->ComboBox_ArmyBingzhong, kit::kTroopTypeEntries);
+  fieldArmyBoxes_.assign(armyEdits_.begin(), armyEdits_.end());
+  fieldArmyBoxes_.push_back(ui_->ComboBox_ArmyLeader);
+  unitBoxes_.assign(unitEdits_.begin(), unitEdits_.end());
+  unitBoxes_.insert(unitBoxes_.end(), weapons_.begin(), weapons_.end());
+  unitBoxes_.push_back(ui_->ComboBox_ArmyBingzhong);
+  unitBoxes_.push_back(ui_->CB_ABAll);
 
   OnRows(
       this, ui_->ListView_ArmyCity,
@@ -65,13 +68,13 @@ ArmiesPage::ArmiesPage(PageContext& context, QWidget* parent)
       this, ui_->ListView_ArmyOutCast,
       [this](const QItemSelection& s) { ListView_ArmyOutCastSelectItem(s); },
       [this] {
-        context_.Editor.CurrentFieldArmy = kNoFieldArmy;
+        chosen_.FieldArmy = kNoFieldArmy;
         ui_->Btn_SuperOutCast->setEnabled(false);
       });
   OnRows(
       this, ui_->ListView_Army, [this](const QItemSelection& s) { ListView_ArmySelectItem(s); },
       [this] {
-        context_.Editor.CurrentUnit = kNoUnit;
+        chosen_.Unit = kNoUnit;
         ui_->Btn_SuperArmy->setEnabled(false);
       });
   connect(ui_->Btn_MConfirm5, &QPushButton::clicked, this, &ArmiesPage::Btn_MConfirm5Click);
@@ -85,30 +88,57 @@ ArmiesPage::ArmiesPage(PageContext& context, QWidget* parent)
   connect(ui_->Btn_SuperOutCast, &QPushButton::clicked, this, &ArmiesPage::Btn_SuperOutCastClick);
   // "部队修改-->" on the cities page opens this page on a city's garrison.
   context_.Links.SetOpener(kit::PageId::Armies, [this](int city) {
-    context_.Editor.CurrentArmyCity = city;
+    chosen_.City = city;
     cityList_->SelectRecord(city);
   });
 }
 
 ArmiesPage::~ArmiesPage() = default;
 
-void ArmiesPage::Plug(LoadPipeline& pipeline) {
-  pipeline.BuildFieldArmyList = [this] { BuildFieldArmyList(); };
-  pipeline.SelectFirstArmyCity = [this] {
-    cityList_->SelectRecord(context_.Editor.CurrentArmyCity);
-  };
-  pipeline.SelectFirstUnit = [this] {
-    if (units_.rowCount() > 0) unitList_->SelectRecord(units_.RecordAt(0));
-  };
-  pipeline.SelectFirstFieldArmy = [this] {
-    if (fieldArmies_.rowCount() > 0) fieldArmyList_->SelectRecord(fieldArmies_.RecordAt(0));
-  };
-  // The unit the load shows is the selected one, so that a confirm cannot write another unit's
-  // values into it.
-  pipeline.LoadArmyPage = [this] {
-    context_.Editor.CurrentUnit = unitList_->SelectedRecord().value_or(kNoUnit);
-    LoadPage();
-  };
+void ArmiesPage::ResetPage() {
+  chosen_.City = kCityCount;
+  chosen_.Unit = kNoUnit;
+}
+
+// The first city's garrison, then the first field army, when there is one, in its place.
+void ArmiesPage::SelectFirstRecords() {
+  chosen_.City = 0;
+  cityList_->SelectRecord(chosen_.City);
+  if (units_.rowCount() > 0) unitList_->SelectRecord(units_.RecordAt(0));
+  if (fieldArmies_.rowCount() > 0) fieldArmyList_->SelectRecord(fieldArmies_.RecordAt(0));
+}
+
+// The unit the load shows is the selected one, so that a confirm cannot write another unit's
+// values into it.
+void ArmiesPage::LoadForms() {
+  chosen_.Unit = unitList_->SelectedRecord().value_or(kNoUnit);
+  LoadPage();
+}
+
+// The lists show the state on the city or field army and the unit chosen before; a field army
+// that no longer exists leaves nothing chosen.
+void ArmiesPage::RefreshLists() {
+  const ArmyRecords before = chosen_;
+  const auto leader = fieldArmyList_->Refresh(FieldArmyRows(
+      context_.Game, context_.Lists.Texts().CorpsRows, context_.Lists.Texts().PlainNames));
+  chosen_ = before;
+  if (before.FieldArmy < kNoFieldArmy) chosen_.FieldArmy = leader.value_or(kNoFieldArmy);
+  if (auto rows = UnitRows(context_.Game, chosen_, context_.Editor.Kind)) {
+    chosen_.Unit = before.Unit;
+    unitList_->Refresh(std::move(*rows));
+  }
+  if (unitList_->SelectedRecord() != before.Unit) unitList_->SelectRecord(before.Unit);
+}
+
+// A field army's boxes load only while one is chosen, as choosing a city leaves them.
+void ArmiesPage::RefreshForms() {
+  chosen_.Unit = unitList_->SelectedRecord().value_or(kNoUnit);
+  if (chosen_.FieldArmy < kNoFieldArmy) LoadFieldArmyPage();
+  LoadUnitPage();
+}
+
+std::vector<PageRecord> ArmiesPage::Records() const {
+  return {{"army city", chosen_.City}, {"field army", chosen_.FieldArmy}, {"unit", chosen_.Unit}};
 }
 
 void ArmiesPage::LoadPage() {
@@ -120,11 +150,11 @@ void ArmiesPage::BuildFieldArmyList() {
   const std::vector<std::string>& names = context_.Lists.Texts().PlainNames;
   fieldArmyList_->Rebuild(FieldArmyRows(context_.Game, context_.Lists.Texts().CorpsRows, names));
   ui_->Btn_SuperOutCast->setEnabled(false);
-  if (fieldArmies_.rowCount() > 0) context_.Editor.CurrentFieldArmy = fieldArmies_.RecordAt(0);
+  if (fieldArmies_.rowCount() > 0) chosen_.FieldArmy = fieldArmies_.RecordAt(0);
 }
 
 void ArmiesPage::BuildUnitList() {
-  auto rows = UnitRows(context_.Game, context_.Editor);
+  auto rows = UnitRows(context_.Game, chosen_, context_.Editor.Kind);
   if (!rows) return;
   ui_->ListView_Army->setEnabled(false);
   unitList_->Rebuild(std::move(*rows));
@@ -136,26 +166,27 @@ void ArmiesPage::BuildUnitList() {
 }
 
 void ArmiesPage::LoadFieldArmyPage() {
-  const FieldArmyForm form = LoadFieldArmyForm(context_.Game, context_.Editor.CurrentFieldArmy);
+  const FieldArmyForm form = LoadFieldArmyForm(context_.Game, chosen_.FieldArmy);
   kit::ShowEntry(ui_->ComboBox_ArmyLeader, form.Leader);
   for (int i = 0; i < kFieldArmyEditCount; ++i) armyEdits_[i]->setText(Qt8(form.Edits[i]));
+  FormLoaded(fieldArmyBoxes_);
 }
 
 void ArmiesPage::LoadUnitPage() {
-  const UnitForm form = LoadUnitForm(context_.Game, context_.Editor.CurrentUnit);
+  const UnitForm form = LoadUnitForm(context_.Game, chosen_.Unit);
   kit::ShowEntry(ui_->ComboBox_ArmyBingzhong, form.TroopType);
   for (int i = 0; i < kUnitEditCount; ++i) unitEdits_[i]->setText(Qt8(form.Edits[i]));
   ui_->CB_ABAll->setChecked(false);
   for (int i = 0; i < kWeaponCount; ++i) kit::SetCheck(weapons_[i], form.Weapons[i]);
+  FormLoaded(unitBoxes_);
 }
 
 void ArmiesPage::ListView_ArmyCitySelectItem(const QItemSelection&) {
   const auto city = cityList_->SelectedRecord();
   if (!city) return;
-  EditorState& editor = context_.Editor;
-  editor.CurrentFieldArmy = kNoFieldArmy;
-  editor.CurrentArmyCity = *city;
-  editor.CurrentUnit = FirstUnitOfCity(*city);
+  chosen_.FieldArmy = kNoFieldArmy;
+  chosen_.City = *city;
+  chosen_.Unit = FirstUnitOfCity(*city);
   BuildUnitList();
   LoadUnitPage();
   ui_->Btn_CityArmyN->setEnabled(true);
@@ -166,10 +197,9 @@ void ArmiesPage::ListView_ArmyCitySelectItem(const QItemSelection&) {
 void ArmiesPage::ListView_ArmyOutCastSelectItem(const QItemSelection&) {
   const auto leader = fieldArmyList_->SelectedRecord();
   if (!leader) return;
-  EditorState& editor = context_.Editor;
-  editor.CurrentArmyCity = kCityCount;
-  editor.CurrentFieldArmy = *leader;
-  editor.CurrentUnit = kNoUnit;
+  chosen_.City = kCityCount;
+  chosen_.FieldArmy = *leader;
+  chosen_.Unit = kNoUnit;
   BuildUnitList();
   LoadFieldArmyPage();
   LoadUnitPage();
@@ -180,7 +210,7 @@ void ArmiesPage::ListView_ArmyOutCastSelectItem(const QItemSelection&) {
 void ArmiesPage::ListView_ArmySelectItem(const QItemSelection&) {
   const auto unit = unitList_->SelectedRecord();
   if (!unit) return;
-  context_.Editor.CurrentUnit = *unit;
+  chosen_.Unit = *unit;
   LoadUnitPage();
   ui_->Btn_SuperArmy->setEnabled(true);
 }
@@ -202,8 +232,8 @@ void ArmiesPage::Btn_MConfirm5Click() {
 
   GameState& game = context_.Game;
   const kit::ConfirmOutcome outcome =
-      ConfirmArmyPage(game, context_.Editor, ReadUnitForm(), ReadFieldArmyForm(), selection);
-  context_.MarkModified();
+      ConfirmArmyPage(game, chosen_, ReadUnitForm(), ReadFieldArmyForm(), selection);
+  StateChanged();
 
   // The rows show what is stored now.
   if (const auto unit = selection.Unit) {
@@ -215,14 +245,13 @@ void ArmiesPage::Btn_MConfirm5Click() {
         units_.AppendRow(NewUnitRow(free));
   }
   if (const auto leader = selection.FieldArmy; leader && selection.FieldArmyListed) {
-    const int now = context_.Editor.CurrentFieldArmy;
+    const int now = chosen_.FieldArmy;
     const std::vector<std::string>& names = context_.Lists.Texts().PlainNames;
     if (now < kNoFieldArmy)
       fieldArmies_.ReplaceRow(*leader,
                               FieldArmyRow(game, context_.Lists.Texts().CorpsRows, names, now));
     else
       fieldArmies_.RemoveRecord(*leader);
-    context_.Lists.SetFieldArmies(kit::FieldArmyLeadersOf(game), names);
   }
   kit::ReportOutcome(this, context_.Dialogs, outcome);
   if (!outcome.Stopped()) LoadPage();
@@ -233,10 +262,10 @@ void ArmiesPage::CB_ABAllClick(bool checked) {
 }
 
 void ArmiesPage::Btn_SuperArmyClick() {
-  const int unit = context_.Editor.CurrentUnit;
+  const int unit = chosen_.Unit;
   if (unit == kNoUnit || SelectedUnitIsNewRow()) return;
   StrengthenUnit(context_.Game, unit);
-  context_.MarkModified();
+  StateChanged();
   for (QLineEdit* edit : unitEdits_) edit->setText(edit == unitEdits_.front() ? "10000" : "200");
   units_.ReplaceRow(unit, UnitRow(context_.Game, unit));
   ui_->CB_ABAll->setChecked(true);
@@ -245,30 +274,30 @@ void ArmiesPage::Btn_SuperArmyClick() {
 
 void ArmiesPage::Garrison(GarrisonPreset preset, int city) {
   StrengthenGarrison(context_.Game, preset, city, dice_);
-  context_.MarkModified();
+  StateChanged();
   BuildUnitList();
   LoadUnitPage();
 }
 
 void ArmiesPage::Btn_CityArmyNClick() {
-  Garrison(GarrisonPreset::Medium, context_.Editor.CurrentArmyCity);
+  Garrison(GarrisonPreset::Medium, chosen_.City);
 }
 void ArmiesPage::Btn_CityArmySClick() {
-  Garrison(GarrisonPreset::Strong, context_.Editor.CurrentArmyCity);
+  Garrison(GarrisonPreset::Strong, chosen_.City);
 }
 void ArmiesPage::Btn_CityArmyANClick() { Garrison(GarrisonPreset::BasicEverywhere, 0); }
 void ArmiesPage::Btn_CityArmyASClick() { Garrison(GarrisonPreset::StrongEverywhere, 0); }
 
 void ArmiesPage::Btn_SuperOutCastClick() {
-  const int leader = context_.Editor.CurrentFieldArmy;
+  const int leader = chosen_.FieldArmy;
   const auto last = StrengthenFieldArmy(context_.Game, leader, dice_);
   if (leader < 0 || leader >= kNoFieldArmy) return;
-  context_.MarkModified();
+  StateChanged();
   ui_->Edit_ArmyMoney->setText(QStringLiteral("999999"));
   ui_->Edit_ArmyFood->setText(QStringLiteral("999999"));
   fieldArmies_.ReplaceRow(leader, FieldArmyRow(context_.Game, context_.Lists.Texts().CorpsRows,
                                                context_.Lists.Texts().PlainNames, leader));
-  if (last) context_.Editor.CurrentUnit = *last;
+  if (last) chosen_.Unit = *last;
   BuildUnitList();
   LoadUnitPage();
 }

@@ -27,8 +27,15 @@ class ArmiesPage final : public EditorPage {
   explicit ArmiesPage(PageContext& context, QWidget* parent = nullptr);
   ~ArmiesPage() override;
 
-  void Plug(LoadPipeline& pipeline) override;
+  void ResetPage() override;
+  void BuildLists() override { BuildFieldArmyList(); }
+  void SelectFirstRecords() override;
+  void LoadForms() override;
+  void RefreshLists() override;
+  void RefreshForms() override;
   void LoadPage() override;  // "撤销修改": LoadFieldArmyPage, LoadUnitPage
+  std::vector<PageRecord> Records() const override;
+  const factions::ArmyRecords& Chosen() const { return chosen_; }
 
   void BuildFieldArmyList();
   void BuildUnitList();
@@ -61,7 +68,10 @@ class ArmiesPage final : public EditorPage {
   std::vector<QLineEdit*> armyEdits_;
   std::vector<QLineEdit*> unitEdits_;
   std::vector<QCheckBox*> weapons_;
+  std::vector<QWidget*> fieldArmyBoxes_;  // the field-army form
+  std::vector<QWidget*> unitBoxes_;       // the unit form
   factions::TroopDice dice_;
+  factions::ArmyRecords chosen_;
 };
 
 }  // namespace kaldur

@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QTableView>
 
-#include "model/editor_state.h"
 #include "ui/factions/logic/faction_entries.h"
 #include "ui/kit/controls.h"
 #include "ui_page_cities.h"
@@ -25,7 +24,7 @@ CitiesPage::CitiesPage(PageContext& context, QWidget* parent)
   ui_->setupUi(this);
   corps_ = kit::ValueBox(ui_->ComboBox_CityGroup);
   governor_ = kit::ValueBox(ui_->ComboBox_CityMayor);
-  list_ = new kit::ReportList(ui_->ListView_City, model_, context_.Editor, SortedList::City);
+  list_ = new kit::ReportList(ui_->ListView_City, model_);
   edits_ = kit::Controls<QLineEdit>(this, CityEdits());
   kit::FillEntries(ui_->ComboBox_CityGui, kDirectiveEntries);
   kit::FillEntries(ui_->ComboBox_CityAim, kTargetCityEntries);
@@ -39,18 +38,19 @@ CitiesPage::CitiesPage(PageContext& context, QWidget* parent)
   connect(ui_->Button_BestCity, &QPushButton::clicked, this, &CitiesPage::Button_BestCityClick);
   connect(ui_->Btn_AllBestCity, &QPushButton::clicked, this, &CitiesPage::Btn_AllBestCityClick);
   connect(ui_->Btn_SelMayor, &QPushButton::clicked, this, &CitiesPage::Btn_SelMayorClick);
-  connect(ui_->Button3, &QPushButton::clicked, this, &CitiesPage::Button3Click);
+  connect(ui_->Button3, &QPushButton::clicked, this, &CitiesPage::OpenGarrison);
   connect(&context_.Lists, &kit::SharedListModels::CorpsRowsChanged, this,
           &CitiesPage::FollowCorpsRows);
 }
 
 CitiesPage::~CitiesPage() = default;
 
-void CitiesPage::Plug(LoadPipeline& pipeline) {
-  pipeline.BuildCityLists = [this] { BuildCityLists(); };
-  pipeline.SelectFirstCity = [this] { list_->SelectRecord(context_.Editor.CurrentCity); };
-  pipeline.LoadCityPage = [this] { LoadPage(); };
+void CitiesPage::SelectFirstRecords() {
+  currentCity_ = 0;
+  list_->SelectRecord(currentCity_);
 }
+
+void CitiesPage::RefreshLists() { list_->Refresh(CityRows(context_.Game, Sources())); }
 
 factions::CityListSources CitiesPage::Sources() const {
   return {context_.Lists.Texts().CorpsRows, context_.Lists.Texts().PlainNames};
@@ -60,19 +60,20 @@ void CitiesPage::BuildCityLists() { list_->Rebuild(CityRows(context_.Game, Sourc
 
 void CitiesPage::FollowCorpsRows() {
   model_.Refresh(CityRows(context_.Game, Sources()));
-  const int city = context_.Editor.CurrentCity;
+  const int city = currentCity_;
   corps_.Follow(kit::CorpsChoices(context_.Game, Sources().CorpsRows, context_.Game.City.Corps[city]),
                 context_.Game.City.Corps[city]);
 }
 
 void CitiesPage::LoadPage() {
   LoadValueBoxes();
-  ShowForm(LoadCityForm(context_.Game, context_.Editor.CurrentCity));
+  ShowForm(LoadCityForm(context_.Game, currentCity_));
+  FormLoaded();
 }
 
 // The corps and governor boxes show what the city stores, and remember it.
 void CitiesPage::LoadValueBoxes() {
-  const int city = context_.Editor.CurrentCity;
+  const int city = currentCity_;
   const CityForm form = LoadCityForm(context_.Game, city);
   corps_.Load(kit::CorpsChoices(context_.Game, Sources().CorpsRows, context_.Game.City.Corps[city]),
               context_.Game.City.Corps[city]);
@@ -82,14 +83,14 @@ void CitiesPage::LoadValueBoxes() {
 void CitiesPage::ListView_CitySelectItem() {
   const auto city = list_->SelectedRecord();
   if (!city) return;
-  context_.Editor.CurrentCity = *city;
+  currentCity_ = *city;
   LoadPage();
 }
 
 void CitiesPage::Btn_MConfirm4Click() {
-  const int city = context_.Editor.CurrentCity;
+  const int city = currentCity_;
   const kit::ConfirmOutcome outcome = ConfirmCityPage(context_.Game, ReadForm(), city);
-  context_.MarkModified();
+  StateChanged();
   LoadValueBoxes();  // what was chosen is stored now
   // The row shows what is stored now, whatever was typed.
   model_.ReplaceRow(city, CityRow(context_.Game, Sources(), city));
@@ -107,20 +108,19 @@ void CitiesPage::Btn_AllBestCityClick() {
   CityForm form = ReadForm();
   MakeEveryCityBest(context_.Game, form);
   ShowForm(form);
-  context_.MarkModified();
+  StateChanged();
 }
 
 void CitiesPage::Btn_SelMayorClick() {
   if (context_.Editor.Kind == FileKind::None) return;
   PickGovernors(context_.Game, context_.Editor.Kind);
-  context_.MarkModified();
-  governor_.Follow(LoadCityForm(context_.Game, context_.Editor.CurrentCity).Governor);
+  StateChanged();
+  governor_.Follow(LoadCityForm(context_.Game, currentCity_).Governor);
   BuildCityLists();
-  context_.Pipeline.BuildArmyCityList();
 }
 
-void CitiesPage::Button3Click() {
-  context_.Links.Open(kit::PageId::Armies, context_.Editor.CurrentCity);
+void CitiesPage::OpenGarrison() {
+  context_.Links.Open(kit::PageId::Armies, currentCity_);
 }
 
 CityForm CitiesPage::ReadForm() const {
@@ -136,7 +136,7 @@ CityForm CitiesPage::ReadForm() const {
 
 void CitiesPage::ShowForm(const CityForm& form) {
   // The size box lists a stored size past the four names as an entry of its own.
-  kit::FillEntries(ui_->ComboBox_CitySize, SizeEntries(context_.Game, context_.Editor.CurrentCity));
+  kit::FillEntries(ui_->ComboBox_CitySize, SizeEntries(context_.Game, currentCity_));
   kit::ShowEntry(ui_->ComboBox_CitySize, form.Size);
   for (int i = 0; i < kCityEditCount; ++i) edits_[i]->setText(Qt8(form.Edits[i]));
   kit::ShowEntry(ui_->ComboBox_CityGui, form.Directive);

@@ -26,8 +26,12 @@ class CitiesPage final : public EditorPage {
   explicit CitiesPage(PageContext& context, QWidget* parent = nullptr);
   ~CitiesPage() override;
 
-  void Plug(LoadPipeline& pipeline) override;
+  void ResetPage() override { currentCity_ = 0; }
+  void BuildLists() override { BuildCityLists(); }
+  void SelectFirstRecords() override;
+  void RefreshLists() override;
   void LoadPage() override;  // LoadCityPage; also "撤销修改"
+  std::vector<PageRecord> Records() const override { return {{"city", currentCity_}}; }
 
   void BuildCityLists();
   // After the corps rows changed: the corps cells and the corps box follow them; the list keeps
@@ -38,7 +42,7 @@ class CitiesPage final : public EditorPage {
   void Button_BestCityClick();
   void Btn_AllBestCityClick();
   void Btn_SelMayorClick();
-  void Button3Click();
+  void OpenGarrison();  // "部队修改-->": the armies page on the city's garrison
 
  private:
   factions::CityListSources Sources() const;
@@ -52,6 +56,7 @@ class CitiesPage final : public EditorPage {
   std::vector<QLineEdit*> edits_;  // in the order of CityEdits()
   kit::ValueBox corps_;
   kit::ValueBox governor_;
+  int currentCity_ = 0;  // the city the boxes show
 };
 
 }  // namespace kaldur

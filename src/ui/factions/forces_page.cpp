@@ -78,7 +78,7 @@ ForcesPage::ForcesPage(PageContext& context, QWidget* parent)
           &ForcesPage::Button_AllForceFriendClick);
   connect(ui_->Button_AllForceAlly, &QPushButton::clicked, this,
           &ForcesPage::Button_AllForceAllyClick);
-  connect(ui_->Button1, &QPushButton::clicked, this, &ForcesPage::Button1Click);
+  connect(ui_->Button1, &QPushButton::clicked, this, &ForcesPage::SwapColours);
   connect(ui_->Btn_MConfirm6, &QPushButton::clicked, this, &ForcesPage::Btn_MConfirm6Click);
   connect(ui_->Btn_MCancel6, &QPushButton::clicked, this, &ForcesPage::Btn_MCancel6Click);
   connect(ui_->ListBox_Group, &QListWidget::itemSelectionChanged, this,
@@ -91,21 +91,41 @@ ForcesPage::ForcesPage(PageContext& context, QWidget* parent)
 
 ForcesPage::~ForcesPage() = default;
 
-void ForcesPage::Plug(LoadPipeline& pipeline) {
-  pipeline.ResetForceColorBox = [this] { ResetForceColorBox(); };
-  pipeline.BuildForceLists = [this] { BuildForceLists(); };
-  pipeline.BuildCorpsList = [this] { BuildCorpsList(); };
-  pipeline.SelectFirstForce = [this] {
-    SelectRow(ui_->ListBox_Force, context_.Editor.CurrentForceRow);
-  };
-  pipeline.SelectFirstRelation = [this] {
-    SelectRow(ui_->ListBox_ForceRelation, context_.Editor.CurrentRelationRow);
-  };
-  pipeline.SelectFirstCorps = [this] {
-    SelectRow(ui_->ListBox_Group, context_.Editor.CurrentCorpsRow);
-  };
-  pipeline.LoadForcePage = [this] { LoadForcePage(); };
-  pipeline.LoadCorpsPage = [this] { LoadCorpsPage(); };
+void ForcesPage::ResetPage() {
+  ResetForceColorBox();
+  forceRow_ = relationRow_ = corpsRow_ = 0;
+}
+
+void ForcesPage::BuildLists() {
+  BuildForceLists();
+  BuildCorpsList();
+}
+
+void ForcesPage::SelectFirstRecords() {
+  forceRow_ = relationRow_ = corpsRow_ = 0;
+  SelectRow(ui_->ListBox_Force, forceRow_);
+  SelectRow(ui_->ListBox_ForceRelation, relationRow_);
+  SelectRow(ui_->ListBox_Group, corpsRow_);
+}
+
+void ForcesPage::LoadForms() {
+  LoadForcePage();
+  LoadCorpsPage();
+}
+
+// After another page's command: the lists and each half show the state, except what the user
+// changed in a half's boxes since its record was loaded.
+void ForcesPage::Refresh() {
+  const CorpsHalf corpsHalf = ReadCorpsHalf();
+  const ForceForm forceShown = ReadForceForm();
+  const RelationShown relationShown = ReadRelationBoxes();
+  BuildLists();
+  FollowForceHalf(forceShown, relationShown);
+  FollowCorpsHalf(corpsHalf);
+}
+
+std::vector<PageRecord> ForcesPage::Records() const {
+  return {{"force row", forceRow_}, {"relation row", relationRow_}, {"corps row", corpsRow_}};
 }
 
 void ForcesPage::LoadPage() { Btn_MCancel6Click(); }
@@ -129,7 +149,7 @@ void ForcesPage::BuildForceLists() {
   std::vector<std::string> listRows = forceRows_;
   listRows.emplace_back(kNewRow);
   Fill(ui_->ListBox_Force, listRows);
-  SelectRow(ui_->ListBox_Force, context_.Editor.CurrentForceRow);
+  SelectRow(ui_->ListBox_Force, forceRow_);
   for (QComboBox* box : {ui_->ComboBox_Force1, ui_->ComboBox_Force2}) {
     kit::FillEntries(box, forceRows_);
     box->setCurrentIndex(-1);
@@ -138,7 +158,7 @@ void ForcesPage::BuildForceLists() {
 }
 
 void ForcesPage::LoadForcePage() {
-  loadedForce_ = LoadForceForm(context_.Game, context_.Editor.CurrentForceRow);
+  loadedForce_ = LoadForceForm(context_.Game, forceRow_);
   ShowForceForm(loadedForce_);
   ShowRelationRows();
 }
@@ -146,7 +166,7 @@ void ForcesPage::LoadForcePage() {
 // After a command of the corps half (which may change a ruler): the force half shows the force
 // as stored now, except what the user changed in its boxes since it was loaded.
 void ForcesPage::FollowForceHalf(const ForceForm& shown, const RelationShown& relation) {
-  const ForceForm fresh = LoadForceForm(context_.Game, context_.Editor.CurrentForceRow);
+  const ForceForm fresh = LoadForceForm(context_.Game, forceRow_);
   ShowForceForm(FollowForceForm(shown, loadedForce_, fresh));
   loadedForce_ = fresh;
   const RelationShown typed = relation;
@@ -158,10 +178,9 @@ void ForcesPage::FollowForceHalf(const ForceForm& shown, const RelationShown& re
 // The relation list, its current row selected, and that relation in the edit and check box: the
 // boxes never show another pair of forces than the one "修改" stores into.
 void ForcesPage::ShowRelationRows() {
-  const EditorState& editor = context_.Editor;
-  Fill(ui_->ListBox_ForceRelation, RelationRows(context_.Game, forceRows_, editor.CurrentForceRow));
-  SelectRow(ui_->ListBox_ForceRelation, editor.CurrentRelationRow);
-  const auto shown = ShowRelation(context_.Game, editor.CurrentForceRow, editor.CurrentRelationRow);
+  Fill(ui_->ListBox_ForceRelation, RelationRows(context_.Game, forceRows_, forceRow_));
+  SelectRow(ui_->ListBox_ForceRelation, relationRow_);
+  const auto shown = ShowRelation(context_.Game, forceRow_, relationRow_);
   loadedRelation_ = shown.value_or(RelationShown{});
   ShowRelationBoxes(loadedRelation_);
 }
@@ -178,16 +197,16 @@ RelationShown ForcesPage::ReadRelationBoxes() const {
 void ForcesPage::ListBox_ForceClick() {
   const auto row = SelectedRow(ui_->ListBox_Force);
   if (!row) return;
-  context_.Editor.CurrentForceRow = *row;
-  context_.Editor.CurrentRelationRow = 0;
+  forceRow_ = *row;
+  relationRow_ = 0;
   LoadForcePage();
 }
 
 void ForcesPage::ListBox_ForceRelationClick() {
   const auto row = SelectedRow(ui_->ListBox_ForceRelation);
   if (!row) return;
-  context_.Editor.CurrentRelationRow = *row;
-  const auto shown = ShowRelation(context_.Game, context_.Editor.CurrentForceRow, *row);
+  relationRow_ = *row;
+  const auto shown = ShowRelation(context_.Game, forceRow_, *row);
   if (!shown) return;
   loadedRelation_ = *shown;
   ShowRelationBoxes(*shown);
@@ -195,38 +214,38 @@ void ForcesPage::ListBox_ForceRelationClick() {
 
 void ForcesPage::Button_ForceRelationClick() {
   const kit::ConfirmOutcome outcome = StoreRelation(
-      context_.Game, context_.Editor.CurrentForceRow, context_.Editor.CurrentRelationRow,
+      context_.Game, forceRow_, relationRow_,
       Utf8(ui_->Edit_ForceRelation->text()), ui_->CB_Ally->isChecked());
   kit::ReportOutcome(this, context_.Dialogs, outcome);
   if (outcome.Stopped()) return;
-  context_.MarkModified();
+  StateChanged();
   loadedRelation_ = ReadRelationBoxes();  // stored now
   const std::vector<std::string> rows =
-      RelationRows(context_.Game, forceRows_, context_.Editor.CurrentForceRow);
-  const int row = context_.Editor.CurrentRelationRow;
+      RelationRows(context_.Game, forceRows_, forceRow_);
+  const int row = relationRow_;
   if (row >= 0 && row < ui_->ListBox_ForceRelation->count() && row < static_cast<int>(rows.size()))
     ui_->ListBox_ForceRelation->item(row)->setText(Qt8(rows[row]));
 }
 
 void ForcesPage::Button_AllForceFriendClick() {
-  FillRelationsAt(context_.Game, context_.Editor.CurrentForceRow);
-  context_.MarkModified();
+  FillRelationsAt(context_.Game, forceRow_);
+  StateChanged();
   ShowRelationRows();
 }
 
 void ForcesPage::Button_AllForceAllyClick() {
-  AllyWithEveryoneAt(context_.Game, context_.Editor.CurrentForceRow);
-  context_.MarkModified();
+  AllyWithEveryoneAt(context_.Game, forceRow_);
+  StateChanged();
   ShowRelationRows();
 }
 
-void ForcesPage::Button1Click() {
+void ForcesPage::SwapColours() {
   const CorpsHalf corpsHalf = ReadCorpsHalf();
   const kit::ConfirmOutcome outcome = ExchangeColours(
       context_.Game, kit::EntryShown(ui_->ComboBox_Force1), kit::EntryShown(ui_->ComboBox_Force2));
   kit::ReportOutcome(this, context_.Dialogs, outcome);
   if (outcome.Stopped()) return;
-  context_.MarkModified();
+  StateChanged();
   RebuildListsAfterChange();
   LoadForcePage();
   FollowCorpsHalf(corpsHalf);
@@ -236,17 +255,17 @@ void ForcesPage::Btn_MConfirm6Click() {
   const CorpsHalf corpsHalf = ReadCorpsHalf();
   const ForceForm form = ReadForceForm();
   const kit::ConfirmOutcome outcome =
-      ConfirmForcePage(context_.Game, form, context_.Editor.CurrentForceRow);
+      ConfirmForcePage(context_.Game, form, forceRow_);
   kit::ReportOutcome(this, context_.Dialogs, outcome);
   const bool refused = outcome.StoppedAt && outcome.StoppedAt->empty();
   if (refused) return;
-  context_.MarkModified();
+  StateChanged();
   if (outcome.Stopped()) {
     // Stopped at a money or food box: the page stays on the force, which may have moved to its
     // new colour, and keeps what the user typed there so that it can be corrected.
     const int slot = form.Colour.value_or(0) - 1;
     if (slot >= 0 && slot < kForceCount && ForceExists(context_.Game, slot))
-      context_.Editor.CurrentForceRow = ForceRowOf(context_.Game, slot);
+      forceRow_ = ForceRowOf(context_.Game, slot);
   }
   RebuildListsAfterChange();
   LoadForcePage();
@@ -267,12 +286,11 @@ void ForcesPage::Btn_MCancel6Click() {
 // The corps list on the corps the corps half showed, wherever its row is now (a deleted corps'
 // row shows the next one).
 void ForcesPage::SelectShownCorps() {
-  EditorState& editor = context_.Editor;
   const GameState& game = context_.Game;
   if (shownCorps_ < kCorpsCount && CorpsExists(game, shownCorps_))
-    editor.CurrentCorpsRow = CorpsRowOf(game, shownCorps_);
-  editor.CurrentCorpsRow = std::clamp(editor.CurrentCorpsRow, 0, ui_->ListBox_Group->count() - 1);
-  SelectRow(ui_->ListBox_Group, editor.CurrentCorpsRow);
+    corpsRow_ = CorpsRowOf(game, shownCorps_);
+  corpsRow_ = std::clamp(corpsRow_, 0, ui_->ListBox_Group->count() - 1);
+  SelectRow(ui_->ListBox_Group, corpsRow_);
 }
 
 ForcesPage::CorpsHalf ForcesPage::ReadCorpsHalf() const {
@@ -320,31 +338,24 @@ void ForcesPage::ShowForceForm(const ForceForm& form) {
   ui_->Edit_OutCastFood->setText(Qt8(form.Food));
 }
 
-// The regions, cities and the armies page's cities follow the corps rows by themselves.
+// The shared lists and the other pages follow the change by themselves.
 void ForcesPage::RebuildListsAfterChange() {
   BuildForceLists();
-  RebuildCorpsLists();
-  context_.Pipeline.BuildLocationList();
-  context_.Pipeline.BuildFieldArmyList();
+  BuildCorpsList();
 }
 
 // ---- Corps ----
-
-void ForcesPage::RebuildCorpsLists() {
-  context_.Pipeline.BuildSharedCorpsList();
-  BuildCorpsList();
-}
 
 void ForcesPage::BuildCorpsList() {
   std::vector<std::string> rows = context_.Lists.Texts().CorpsRows;
   if (rows.size() < static_cast<std::size_t>(kCorpsCount)) rows.emplace_back(kNewRow);
   Fill(ui_->ListBox_Group, rows);
-  SelectRow(ui_->ListBox_Group, context_.Editor.CurrentCorpsRow);
+  SelectRow(ui_->ListBox_Group, corpsRow_);
 }
 
 void ForcesPage::LoadCorpsPage() {
   const GameState& game = context_.Game;
-  const int row = context_.Editor.CurrentCorpsRow;
+  const int row = corpsRow_;
   loadedCorps_ = LoadCorpsForm(game, row);
   shownCorps_ = CorpsAtRow(game, row);
   std::optional<int> force;
@@ -369,7 +380,7 @@ void ForcesPage::ShowCorpsForm(const CorpsForm& form) {
 void ForcesPage::FillTargetList() {
   const int policy = ui_->ComboBox_GroupGuide->currentIndex();
   const TargetList targets =
-      factions::FillTargetList(context_.Game, context_.Editor.CurrentCorpsRow, policy, forceRows_);
+      factions::FillTargetList(context_.Game, corpsRow_, policy, forceRows_);
   kit::FillEntries(ui_->ComboBox_GroupAim, targets.Entries);
   kit::ShowEntry(ui_->ComboBox_GroupAim, targets.Selected);
 }
@@ -377,7 +388,7 @@ void ForcesPage::FillTargetList() {
 void ForcesPage::ListBox_GroupClick() {
   const auto row = SelectedRow(ui_->ListBox_Group);
   if (!row) return;
-  context_.Editor.CurrentCorpsRow = *row;
+  corpsRow_ = *row;
   LoadCorpsPage();
 }
 
@@ -394,10 +405,10 @@ void ForcesPage::Btn_MConfirm8Click() {
   const kit::ConfirmOutcome outcome = ConfirmCorpsPage(game, ReadCorpsForm(), row);
   kit::ReportOutcome(this, context_.Dialogs, outcome);
   if (outcome.Stopped()) return;
-  context_.MarkModified();
+  StateChanged();
   // The list stays on the corps just confirmed (a deleted one's row shows the next corps).
   if (confirmed >= 0) shownCorps_ = confirmed;
-  if (row) context_.Editor.CurrentCorpsRow = *row;
+  if (row) corpsRow_ = *row;
   RebuildListsAfterChange();  // a first corps' new leader is the force's new ruler
   FollowForceHalf(forceShown, relationShown);
   SelectShownCorps();
@@ -405,7 +416,7 @@ void ForcesPage::Btn_MConfirm8Click() {
 }
 
 void ForcesPage::Btn_MCancel8Click() {
-  RebuildCorpsLists();
+  BuildCorpsList();
   LoadCorpsPage();
 }
 

@@ -29,8 +29,13 @@ class ForcesPage final : public EditorPage {
   explicit ForcesPage(PageContext& context, QWidget* parent = nullptr);
   ~ForcesPage() override;
 
-  void Plug(LoadPipeline& pipeline) override;
+  void ResetPage() override;
+  void BuildLists() override;
+  void SelectFirstRecords() override;
+  void LoadForms() override;
+  void Refresh() override;
   void LoadPage() override;  // the forces' "撤销修改"
+  std::vector<PageRecord> Records() const override;
 
   // The colour box starts over: the 51 colours in order, entry 0 ("--") selected, enabled.
   void ResetForceColorBox();
@@ -43,13 +48,12 @@ class ForcesPage final : public EditorPage {
   void Button_ForceRelationClick();
   void Button_AllForceFriendClick();
   void Button_AllForceAllyClick();
-  void Button1Click();
+  void SwapColours();  // "交换": the two chosen forces' colours
   void Btn_MConfirm6Click();
   void Btn_MCancel6Click();
 
   // Corps.
-  void BuildCorpsList();     // the page's list from the shared corps rows
-  void RebuildCorpsLists();  // the shared corps rows, then the page's list
+  void BuildCorpsList();  // the page's list from the shared corps rows
   void LoadCorpsPage();
   void ListBox_GroupClick();  // also its keys
   void ComboBox_GroupGuideChange();
@@ -87,6 +91,9 @@ class ForcesPage final : public EditorPage {
   factions::ForceForm loadedForce_;
   factions::RelationShown loadedRelation_;
   factions::CorpsForm loadedCorps_;
+  int forceRow_ = 0;     // the force the force half shows
+  int relationRow_ = 0;  // the relation its relation boxes show
+  int corpsRow_ = 0;     // the corps row the corps half shows
 };
 
 }  // namespace kaldur

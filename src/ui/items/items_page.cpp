@@ -14,14 +14,12 @@ using namespace items;
 using kit::Qt8;
 using kit::Utf8;
 
-namespace {}  // namespace
-
 ItemsPage::ItemsPage(PageContext& context, QWidget* parent)
     : EditorPage(context, kit::PageId::Items, parent),
       ui_(std::make_unique<Ui::ItemsPage>()),
       model_(ItemColumns(), this) {
   ui_->setupUi(this);
-  list_ = new kit::ReportList(ui_->ListView_Item, model_, context_.Editor, SortedList::Item);
+  list_ = new kit::ReportList(ui_->ListView_Item, model_);
   for (const QString& name : context_.Rosters.Items) itemNames_.push_back(Utf8(name));
 
   connect(ui_->ListView_Item->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -37,11 +35,12 @@ ItemsPage::ItemsPage(PageContext& context, QWidget* parent)
 
 ItemsPage::~ItemsPage() = default;
 
-void ItemsPage::Plug(LoadPipeline& pipeline) {
-  pipeline.BuildItemList = [this] { BuildItemList(); };
-  pipeline.SelectFirstItem = [this] { list_->SelectRecord(context_.Editor.CurrentItem); };
-  pipeline.LoadItemPage = [this] { LoadPage(); };
+void ItemsPage::SelectFirstRecords() {
+  currentItem_ = 0;
+  list_->SelectRecord(currentItem_);
 }
+
+void ItemsPage::RefreshLists() { list_->Refresh(ItemRows(context_.Game, Sources())); }
 
 items::ItemListSources ItemsPage::Sources() const {
   return {itemNames_, context_.Lists.Texts().PlainNames};
@@ -49,19 +48,22 @@ items::ItemListSources ItemsPage::Sources() const {
 
 void ItemsPage::BuildItemList() { list_->Rebuild(ItemRows(context_.Game, Sources())); }
 
-void ItemsPage::LoadPage() { ShowForm(LoadItemForm(context_.Game, context_.Editor.CurrentItem)); }
+void ItemsPage::LoadPage() {
+  ShowForm(LoadItemForm(context_.Game, currentItem_));
+  FormLoaded();
+}
 
 void ItemsPage::ListView_ItemSelectItem() {
   const auto item = list_->SelectedRecord();
   if (!item) return;
-  context_.Editor.CurrentItem = *item;
+  currentItem_ = *item;
   LoadPage();
 }
 
 void ItemsPage::Btn_MConfirm3Click() {
-  const int item = context_.Editor.CurrentItem;
+  const int item = currentItem_;
   const kit::ConfirmOutcome outcome = ConfirmItemPage(context_.Game, ReadForm(), item);
-  context_.MarkModified();
+  StateChanged();
   // The row of the item shows what is stored, wherever it stands in the list.
   model_.ReplaceRow(item, ItemRow(context_.Game, Sources(), item));
   kit::ReportOutcome(this, context_.Dialogs, outcome);
@@ -70,16 +72,16 @@ void ItemsPage::Btn_MConfirm3Click() {
 void ItemsPage::Btn_AllThisItemClick() {
   const int entry = ui_->ComboBox_ItemSort->currentIndex();
   if (entry < 0) return;
-  const int kind = KindOfEntry(context_.Game, context_.Editor.CurrentItem, entry);
+  const int kind = KindOfEntry(context_.Game, currentItem_, entry);
   GiveItemsOfKind(context_.Game, ui_->ComboBox_ItemOwner->currentIndex(), kind, ListedItems());
-  context_.MarkModified();
+  StateChanged();
   RefreshRows();
 }
 
 void ItemsPage::Btn_AllItemClick() {
   if (ui_->ComboBox_ItemOwner->currentIndex() < 0) return;
   GiveAllItems(context_.Game, ui_->ComboBox_ItemOwner->currentIndex(), ListedItems());
-  context_.MarkModified();
+  StateChanged();
   RefreshRows();
 }
 
@@ -88,7 +90,7 @@ void ItemsPage::Btn_OtherItemClick() {
       GiveOwnerlessItems(context_.Game, ui_->ComboBox_ItemOwner->currentIndex(), ListedItems());
   kit::ReportOutcome(this, context_.Dialogs, outcome);
   if (outcome.Stopped()) return;
-  context_.MarkModified();
+  StateChanged();
   RefreshRows();
 }
 
@@ -118,7 +120,7 @@ void ItemsPage::ShowForm(const ItemForm& form) {
   ui_->Edit_ItemImage->setText(Qt8(form.Image));
   // The kind box lists a stored kind past the 26 names as an entry of its own.
   QComboBox* kinds = ui_->ComboBox_ItemSort;
-  kit::FillEntries(kinds, KindEntries(context_.Game, context_.Editor.CurrentItem));
+  kit::FillEntries(kinds, KindEntries(context_.Game, currentItem_));
   kit::ShowEntry(kinds, form.Kind);
   ui_->Edit_ItemAdd->setText(Qt8(form.Bonus));
   ui_->Edit_ItemValue->setText(Qt8(form.Value));

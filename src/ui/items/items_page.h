@@ -23,8 +23,13 @@ class ItemsPage final : public EditorPage {
   explicit ItemsPage(PageContext& context, QWidget* parent = nullptr);
   ~ItemsPage() override;
 
-  void Plug(LoadPipeline& pipeline) override;
+  void ResetPage() override { currentItem_ = 0; }
+  void BuildLists() override { BuildItemList(); }
+  void SelectFirstRecords() override;
+  void RefreshLists() override;
   void LoadPage() override;  // "撤销修改"
+  std::vector<PageRecord> Records() const override { return {{"item", currentItem_}}; }
+  int CurrentItem() const { return currentItem_; }
 
   void BuildItemList();
   void ListView_ItemSelectItem();
@@ -44,6 +49,7 @@ class ItemsPage final : public EditorPage {
   kit::ReportTableModel model_;
   kit::ReportList* list_;
   std::vector<std::string> itemNames_;
+  int currentItem_ = 0;  // the item the boxes show
 };
 
 }  // namespace kaldur

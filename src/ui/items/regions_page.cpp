@@ -22,7 +22,7 @@ RegionsPage::RegionsPage(PageContext& context, QWidget* parent)
       corps_(nullptr) {
   ui_->setupUi(this);
   corps_ = kit::ValueBox(ui_->ComboBox_FortGroup);
-  list_ = new kit::ReportList(ui_->ListView_Fort, model_, context_.Editor, SortedList::Region);
+  list_ = new kit::ReportList(ui_->ListView_Fort, model_);
   kit::FillEntries(ui_->ComboBox_FortSort, kFacilityEntries);
 
   connect(ui_->ListView_Fort->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -38,10 +38,13 @@ RegionsPage::RegionsPage(PageContext& context, QWidget* parent)
 
 RegionsPage::~RegionsPage() = default;
 
-void RegionsPage::Plug(LoadPipeline& pipeline) {
-  pipeline.BuildRegionList = [this] { BuildRegionList(); };
-  pipeline.SelectFirstRegion = [this] { list_->SelectRecord(context_.Editor.CurrentRegion); };
-  pipeline.LoadRegionPage = [this] { LoadPage(); };
+void RegionsPage::SelectFirstRecords() {
+  currentRegion_ = 0;
+  list_->SelectRecord(currentRegion_);
+}
+
+void RegionsPage::RefreshLists() {
+  list_->Refresh(RegionRows(context_.Game, context_.Lists.Texts().CorpsRows));
 }
 
 void RegionsPage::BuildRegionList() {
@@ -55,29 +58,30 @@ void RegionsPage::FollowCorpsRows() {
 
 void RegionsPage::LoadPage() {
   corps_.Load(CorpsChoices(), StoredCorps());
-  ShowForm(LoadRegionForm(context_.Game, context_.Editor.CurrentRegion));
+  ShowForm(LoadRegionForm(context_.Game, currentRegion_));
+  FormLoaded();
 }
 
 kit::ChoiceList RegionsPage::CorpsChoices() const {
   return RegionCorpsChoices(context_.Game, context_.Lists.Texts().CorpsRows,
-                            context_.Editor.CurrentRegion);
+                            currentRegion_);
 }
 
 int RegionsPage::StoredCorps() const {
-  return context_.Game.Region.Corps[context_.Editor.CurrentRegion];
+  return context_.Game.Region.Corps[currentRegion_];
 }
 
 void RegionsPage::ListView_FortSelectItem() {
   const auto region = list_->SelectedRecord();
   if (!region) return;
-  context_.Editor.CurrentRegion = *region;
+  currentRegion_ = *region;
   LoadPage();
 }
 
 void RegionsPage::Btn_MConfirm7Click() {
-  const int region = context_.Editor.CurrentRegion;
+  const int region = currentRegion_;
   const kit::ConfirmOutcome outcome = ConfirmRegionPage(context_.Game, ReadForm(), region);
-  context_.MarkModified();
+  StateChanged();
   corps_.Load(CorpsChoices(), StoredCorps());  // what was chosen is stored now
   model_.ReplaceRow(region, RegionRow(context_.Game, context_.Lists.Texts().CorpsRows, region));
   kit::ReportOutcome(this, context_.Dialogs, outcome);

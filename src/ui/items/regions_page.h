@@ -22,7 +22,11 @@ class RegionsPage final : public EditorPage {
   explicit RegionsPage(PageContext& context, QWidget* parent = nullptr);
   ~RegionsPage() override;
 
-  void Plug(LoadPipeline& pipeline) override;
+  void ResetPage() override { currentRegion_ = 0; }
+  void BuildLists() override { BuildRegionList(); }
+  void SelectFirstRecords() override;
+  void RefreshLists() override;
+  std::vector<PageRecord> Records() const override { return {{"region", currentRegion_}}; }
   void LoadPage() override;  // "撤销修改"
 
   void BuildRegionList();
@@ -43,6 +47,7 @@ class RegionsPage final : public EditorPage {
   kit::ReportTableModel model_;
   kit::ReportList* list_;
   kit::ValueBox corps_;
+  int currentRegion_ = 0;  // the region the boxes show
 };
 
 }  // namespace kaldur

@@ -1,7 +1,10 @@
 #include "ui/kit/editor_page.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <utility>
 
 #include "ui/kit/controls.h"
 #include "ui/kit/drop_downs.h"
@@ -12,7 +15,58 @@ namespace kaldur {
 EditorPage::EditorPage(PageContext& context, kit::PageId id, QWidget* parent)
     : QWidget(parent), context_(context), id_(id) {}
 
-void EditorPage::Plug(LoadPipeline&) {}
+void EditorPage::Refresh() {
+  const std::vector<PageRecord> records = Records();
+  std::vector<std::pair<std::vector<QWidget*>, std::vector<Shown>>> changed;
+  for (const auto& [boxes, loaded] : loaded_)
+    if (std::vector<Shown> now = ShownBy(boxes); now != loaded)
+      changed.emplace_back(boxes, std::move(now));
+  RefreshLists();
+  RefreshForms();
+  if (Records() != records) return;  // other records: nothing the user entered belongs to them
+  for (const auto& [boxes, shown] : changed)
+    for (std::size_t i = 0; i < boxes.size(); ++i) Show(boxes[i], shown[i]);
+}
+
+void EditorPage::FormLoaded() {
+  std::vector<QWidget*> boxes;
+  for (QWidget* box : findChildren<QWidget*>())
+    if (qobject_cast<QLineEdit*>(box) || qobject_cast<QComboBox*>(box) ||
+        qobject_cast<QCheckBox*>(box))
+      boxes.push_back(box);
+  FormLoaded(boxes);
+}
+
+void EditorPage::FormLoaded(const std::vector<QWidget*>& boxes) {
+  loaded_[boxes] = ShownBy(boxes);
+}
+
+std::vector<EditorPage::Shown> EditorPage::ShownBy(const std::vector<QWidget*>& boxes) {
+  std::vector<Shown> shown;
+  shown.reserve(boxes.size());
+  for (const QWidget* box : boxes) shown.push_back(ShownBy(box));
+  return shown;
+}
+
+EditorPage::Shown EditorPage::ShownBy(const QWidget* box) {
+  if (const auto* edit = qobject_cast<const QLineEdit*>(box)) return {edit->text()};
+  if (const auto* combo = qobject_cast<const QComboBox*>(box))
+    return {combo->currentText(), combo->currentIndex()};
+  if (const auto* check = qobject_cast<const QCheckBox*>(box)) return {{}, check->checkState()};
+  return {};
+}
+
+// A drop-down whose entries changed shows the entry of that text again, if it still has one.
+void EditorPage::Show(QWidget* box, const Shown& shown) {
+  if (auto* edit = qobject_cast<QLineEdit*>(box)) {
+    edit->setText(shown.Text);
+  } else if (auto* combo = qobject_cast<QComboBox*>(box)) {
+    const bool same = shown.Index < combo->count() && combo->itemText(shown.Index) == shown.Text;
+    combo->setCurrentIndex(same ? shown.Index : combo->findText(shown.Text, Qt::MatchExactly));
+  } else if (auto* check = qobject_cast<QCheckBox*>(box)) {
+    check->setCheckState(static_cast<Qt::CheckState>(shown.Index));
+  }
+}
 
 void EditorPage::PageShown() { kit::EndPickOnShow(context_.Editor, id_); }
 

@@ -141,9 +141,8 @@ std::vector<int> FittedWidths(ReportColumns columns, const std::vector<int>& nee
 
 }  // namespace
 
-ReportList::ReportList(QTableView* view, ReportTableModel& model, EditorState& editor,
-                       SortedList list, int defaultColumnWidth)
-    : QObject(view), view_(view), model_(model), sort_(editor.SortState[static_cast<int>(list)]) {
+ReportList::ReportList(QTableView* view, ReportTableModel& model, int defaultColumnWidth)
+    : QObject(view), view_(view), model_(model) {
   view_->setHorizontalHeader(new ReportHeader(view_));
   view_->setModel(&model_);
   const ReportColumns columns = model_.Columns();
@@ -306,6 +305,13 @@ void ReportList::FitColumns() {
 }
 
 void ReportList::Rebuild(std::vector<ReportRow> rows) { model_.Rebuild(std::move(rows)); }
+
+std::optional<int> ReportList::Refresh(std::vector<ReportRow> rows) {
+  const std::optional<int> selected = SelectedRecord();
+  model_.Refresh(std::move(rows));
+  if (selected && !SelectedRecord()) SelectRecord(*selected);
+  return SelectedRecord();
+}
 
 std::optional<int> ReportList::SelectedRecord() const {
   const QModelIndexList rows = view_->selectionModel()->selectedRows();

@@ -1,6 +1,6 @@
 #pragma once
 // A report list on a page: a table view over a ReportTableModel, its columns' widths, and the
-// header click that sorts it by the list's sort state in EditorState.
+// header click that sorts it by the list's own sort state, kept for the page's life.
 //
 // The columns' widths follow their contents, measured whenever rows change: a column keeps its
 // designed width where that shows its widest cell and its caption (and the sort arrow) and the
@@ -16,7 +16,6 @@
 #include <optional>
 #include <vector>
 
-#include "model/editor_state.h"
 #include "ui/kit/report_table_model.h"
 
 class QFontMetricsF;
@@ -31,9 +30,8 @@ class ReportList final : public QObject {
   // The width of a column whose table gives none.
   static constexpr int kDefaultColumnWidth = 50;
 
-  // `list` names the list's sort state in `editor`; it and `model` (which may be a list another
-  // page fills) outlive the list.
-  ReportList(QTableView* view, ReportTableModel& model, EditorState& editor, SortedList list,
+  // `model` (which may be a list another page fills) outlives the list.
+  ReportList(QTableView* view, ReportTableModel& model,
              int defaultColumnWidth = kDefaultColumnWidth);
 
   ReportTableModel& Model() { return model_; }
@@ -45,6 +43,10 @@ class ReportList final : public QObject {
 
   // New rows in record order; the header shows no sort arrow until the next click.
   void Rebuild(std::vector<ReportRow> rows);
+  // The rows as the state has them now: the same records keep their order and selection; other
+  // records rebuild the list, and the record selected before is selected again where it still
+  // has a row. The record selected after, if any.
+  std::optional<int> Refresh(std::vector<ReportRow> rows);
   // A header click: the click rule on the sort state, the rows sorted, the arrow shown.
   void ColumnClick(int column);
 
@@ -72,7 +74,7 @@ class ReportList final : public QObject {
   QTableView* view_;
   QWidget* viewport_ = nullptr;  // the view's viewport, watched for its size
   ReportTableModel& model_;
-  SortKey& sort_;
+  SortKey sort_;
   std::vector<int> designed_;       // the columns table's widths
   std::vector<int> cells_;          // per column, the width its widest cell needs
   std::vector<qreal> widestTexts_;  // per column, the width of its widest cell's text

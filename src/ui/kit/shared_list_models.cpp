@@ -59,6 +59,7 @@ void SharedListModels::SetCorpsRows(const GameState& state, std::vector<std::str
   std::vector<int> values{kNoSlot};  // "无"
   for (std::size_t row = 0; row < rows.size(); ++row)
     values.push_back(CorpsAtRow(state, static_cast<int>(row)));
+  if (rows == texts_.CorpsRows && values == corpsFollowers_.Values) return;
   texts_.CorpsRows = std::move(rows);
   Refill(corpsChoices_, corpsFollowers_, ToQt(texts_.CorpsRows, kNoneEntry), std::move(values));
   emit CorpsRowsChanged();
@@ -72,8 +73,9 @@ void SharedListModels::SetFieldArmies(std::vector<int> leaders,
   for (int city = 0; city < kCityCount; ++city) values.push_back(city);
   for (const int leader : texts_.FieldArmyLeaders) values.push_back(kCityCount + leader);
   values.push_back(-1);
-  Refill(locations_, locationFollowers_,
-         ToQt(LocationEntries(texts_.FieldArmyLeaders, plainNames)), std::move(values));
+  QStringList entries = ToQt(LocationEntries(texts_.FieldArmyLeaders, plainNames));
+  if (values == locationFollowers_.Values && entries == locations_.stringList()) return;
+  Refill(locations_, locationFollowers_, entries, std::move(values));
 }
 
 }  // namespace kaldur::kit

@@ -1,8 +1,8 @@
 #pragma once
 // The one owner of the lists several pages show: the corps rows with the corps choosers'
-// entries, and the field armies with the location entries. A pipeline step sets each list;
-// pages read the texts or show the models in their drop-downs, and hear when the corps rows
-// change.
+// entries, the field armies with the location entries, and the armies page's cities. The window
+// sets each list after every read and every change of the state; pages read the texts or show
+// the models in their drop-downs, and hear when the corps rows change.
 
 #include <QComboBox>
 #include <QObject>
@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "model/game_state.h"
-#include "ui/core/load_pipeline.h"
 #include "ui/core/person_selectors.h"
 #include "ui/kit/logic/shared_lists.h"
 #include "ui/kit/report_table_model.h"
@@ -35,12 +34,13 @@ class SharedListModels final : public QObject {
   void ShowLocations(QComboBox* box);
 
   void SetPlainNames(std::vector<std::string> names) { texts_.PlainNames = std::move(names); }
-  // The corps rows of `state`'s corps in use, in slot order.
+  // The corps rows of `state`'s corps in use, in slot order; says CorpsRowsChanged when they
+  // differ from the rows before.
   void SetCorpsRows(const GameState& state, std::vector<std::string> rows);
   void SetFieldArmies(std::vector<int> leaders, std::span<const std::string> plainNames);
 
  signals:
-  // The corps rows were rebuilt: pages that show a corps refresh their cells and boxes.
+  // The corps rows changed: pages that show a corps refresh their cells and boxes.
   void CorpsRowsChanged();
 
  private:

@@ -12,6 +12,7 @@
 #include "ui/persons/logic/person_batch.h"
 #include "ui/persons/logic/person_editor.h"
 #include "ui/persons/logic/person_names.h"
+#include "ui/portraits/portrait_shelf.h"
 #include "ui_page_person_editor.h"
 
 namespace kaldur {
@@ -68,11 +69,6 @@ PersonEditorPage::PersonEditorPage(PageContext& context, QWidget* parent)
 
 PersonEditorPage::~PersonEditorPage() = default;
 
-void PersonEditorPage::Plug(LoadPipeline& pipeline) {
-  pipeline.ResetPersonEditor = [this] { Reset(); };
-  pipeline.LoadPersonPage = [this] { LoadPage(); };
-}
-
 void PersonEditorPage::PageShown() { LoadPage(); }
 
 void PersonEditorPage::LoadPage() {
@@ -87,11 +83,12 @@ void PersonEditorPage::LoadPage() {
   ui_->CB_SBAll->setChecked(false);  // a load starts with "全选" off; the batch buttons leave it
   ShowForm(shown_);
   ShowFace(context_.Game.Person.Face[shown_.CurrentPerson]);
+  FormLoaded();
 }
 
 void PersonEditorPage::Btn_MConfirmClick() {
   const kit::ConfirmOutcome outcome = ConfirmPersonPage(ReadForm(), context_.Game, context_.Editor);
-  context_.MarkModified();
+  StateChanged();
   kit::ReportOutcome(this, context_.Dialogs, outcome);
 }
 
@@ -126,26 +123,26 @@ void PersonEditorPage::Button_LongLongLifeClick() {
   PersonForm form = ReadForm();
   MakeEveryoneLongLived(context_.Game, form);
   ShowForm(form);
-  context_.MarkModified();
+  StateChanged();
 }
 
 void PersonEditorPage::Btn_AllFriendClick() {
   PersonForm form = ReadForm();
   MakeEveryoneIntimate(context_.Game, form);
   ShowForm(form);
-  context_.MarkModified();
+  StateChanged();
 }
 
 void PersonEditorPage::Button_JisToBig5Click() {
   const int rows = context_.Links.Persons().SelectedRowCount();
   ShowNames(ConvertSelectedJapaneseNames(context_.Game, context_.Editor, rows));
-  context_.MarkModified();
+  StateChanged();
 }
 
 void PersonEditorPage::Button_AllJisToBig5Click() {
   const int rows = context_.Links.Persons().SelectedRowCount();
   ShowNames(ConvertAllJapaneseNames(context_.Game, context_.Editor, rows));
-  context_.MarkModified();
+  StateChanged();
 }
 
 PersonForm PersonEditorPage::ReadForm() const {

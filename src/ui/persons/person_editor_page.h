@@ -28,7 +28,7 @@ class PersonEditorPage final : public EditorPage {
   explicit PersonEditorPage(PageContext& context, QWidget* parent = nullptr);
   ~PersonEditorPage() override;
 
-  void Plug(LoadPipeline& pipeline) override;
+  void ResetPage() override { Reset(); }
   void PageShown() override;  // TabSheet2Show: the load
 
   void LoadPage() override;  // LoadPersonPage; also "撤销修改"

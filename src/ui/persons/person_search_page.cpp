@@ -16,14 +16,12 @@ using namespace persons;
 using kit::Qt8;
 using kit::Utf8;
 
-namespace {}  // namespace
-
 PersonSearchPage::PersonSearchPage(PageContext& context, QWidget* parent)
     : EditorPage(context, kit::PageId::PersonSearch, parent),
       ui_(std::make_unique<Ui::PersonSearchPage>()),
       model_(PersonColumns(), this) {
   ui_->setupUi(this);
-  list_ = new kit::ReportList(ui_->ListView_Prsn, model_, context_.Editor, SortedList::Person);
+  list_ = new kit::ReportList(ui_->ListView_Prsn, model_);
   context_.Links.SetPersonSelection(this);
   abilityBoxes_ = kit::Controls<QLineEdit>(this, kSearchAbilityControls);
 
@@ -43,10 +41,11 @@ PersonSearchPage::PersonSearchPage(PageContext& context, QWidget* parent)
 
 PersonSearchPage::~PersonSearchPage() = default;
 
-void PersonSearchPage::Plug(LoadPipeline& pipeline) {
-  pipeline.ResetPersonSearch = [this] { ResetSearchBoxes(); };
-  pipeline.BuildPersonList = [this] { BuildList(); };
-  pipeline.SelectPlayerInPersonList = [this] { SelectOnly(context_.Editor.CurrentPerson); };
+// The rows show the state; the list keeps its order and selection.
+void PersonSearchPage::RefreshLists() {
+  const std::vector<std::string>& names = context_.Lists.Texts().PlainNames;
+  list_->Refresh(
+      BuildPersonRows(context_.Game, context_.Editor, {names, context_.Lists.Texts().CorpsRows}));
 }
 
 void PersonSearchPage::PageShown() {

@@ -27,7 +27,10 @@ class PersonSearchPage final : public EditorPage, public kit::PersonSelection {
   explicit PersonSearchPage(PageContext& context, QWidget* parent = nullptr);
   ~PersonSearchPage() override;
 
-  void Plug(LoadPipeline& pipeline) override;
+  void ResetPage() override { ResetSearchBoxes(); }
+  void BuildLists() override { BuildList(); }
+  void SelectFirstRecords() override { SelectOnly(context_.Editor.CurrentPerson); }
+  void RefreshLists() override;
   void PageShown() override;  // TabSheet1Show: keeps a pending pick
 
   // The persons of the selected rows, and the first of them in list order.

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "ui/kit/controls.h"
+#include "ui/portraits/portrait_shelf.h"
 #include "ui_page_player.h"
 
 namespace kaldur {
@@ -33,16 +34,12 @@ PlayerPage::PlayerPage(PageContext& context, QWidget* parent)
   connect(ui_->Btn_Confirm, &QPushButton::clicked, this, &PlayerPage::Btn_ConfirmClick);
   connect(ui_->Btn_Cancel, &QPushButton::clicked, this, &PlayerPage::LoadPage);
   connect(ui_->Btn_TimeBack, &QPushButton::clicked, this, &PlayerPage::Btn_TimeBackClick);
-  connect(ui_->Button2, &QPushButton::clicked, this, &PlayerPage::Button2Click);
+  connect(ui_->Button2, &QPushButton::clicked, this, &PlayerPage::ShowFullValues);
   connect(ui_->ComboBox_Player, &QComboBox::currentIndexChanged, this,
           &PlayerPage::ComboBox_PlayerChange);
 }
 
 PlayerPage::~PlayerPage() = default;
-
-void PlayerPage::Plug(LoadPipeline& pipeline) {
-  pipeline.LoadPlayerPage = [this] { LoadPage(); };
-}
 
 void PlayerPage::LoadPage() {
   const PlayerForm form = LoadPlayerPage(context_.Game, context_.Editor);
@@ -51,11 +48,12 @@ void PlayerPage::LoadPage() {
   ShowForm(form);
   // The selector signals no change when it already shows the player.
   ComboBox_PlayerChange(form.PlayerEntry);
+  FormLoaded();
 }
 
 void PlayerPage::Btn_ConfirmClick() {
   const kit::ConfirmOutcome outcome = ConfirmPlayerPage(ReadForm(), context_.Game, context_.Editor);
-  context_.MarkModified();
+  StateChanged();
   kit::ReportOutcome(this, context_.Dialogs, outcome);
 }
 
@@ -65,7 +63,7 @@ void PlayerPage::Btn_TimeBackClick() {
   ShowForm(form);
 }
 
-void PlayerPage::Button2Click() {
+void PlayerPage::ShowFullValues() {
   PlayerForm form = ReadForm();
   FillFullValues(form);
   ShowForm(form);

@@ -24,12 +24,11 @@ class PlayerPage final : public EditorPage {
   explicit PlayerPage(PageContext& context, QWidget* parent = nullptr);
   ~PlayerPage() override;
 
-  void Plug(LoadPipeline& pipeline) override;
 
   void LoadPage() override;  // "撤销修改", and last after every file load
   void Btn_ConfirmClick();
   void Btn_TimeBackClick();
-  void Button2Click();
+  void ShowFullValues();  // "全满": the boxes at their largest values, stored by the next confirm
   void ComboBox_PlayerChange(int entry);
 
  private:

@@ -191,23 +191,24 @@ int LowestFreeUnit(const GameState& state, FileKind kind) {
   return -1;
 }
 
-std::optional<std::vector<kit::ReportRow>> UnitRows(const GameState& state, EditorState& editor) {
+std::optional<std::vector<kit::ReportRow>> UnitRows(const GameState& state, ArmyRecords& chosen,
+                                                    FileKind kind) {
   std::vector<kit::ReportRow> rows;
-  if (editor.CurrentFieldArmy >= kNoFieldArmy) {
-    const int city = editor.CurrentArmyCity;
+  if (chosen.FieldArmy >= kNoFieldArmy) {
+    const int city = chosen.City;
     if (city < 0 || city >= kCityCount) return rows;
     for (int u = FirstUnitOfCity(city); u < FirstUnitOfCity(city) + kUnitsPerCity; ++u)
       rows.push_back(UnitRow(state, u));
-    editor.CurrentUnit = FirstUnitOfCity(city);
+    chosen.Unit = FirstUnitOfCity(city);
     return rows;
   }
-  if (editor.CurrentUnit != kNoUnit && editor.CurrentUnit < kFirstFieldUnit) return std::nullopt;
+  if (chosen.Unit != kNoUnit && chosen.Unit < kFirstFieldUnit) return std::nullopt;
   for (int u = kFirstFieldUnit; u < kUnitCount; ++u) {
-    if (state.Unit.Owner[u] != editor.CurrentFieldArmy) continue;
+    if (state.Unit.Owner[u] != chosen.FieldArmy) continue;
     rows.push_back(UnitRow(state, u));
-    editor.CurrentUnit = u;
+    chosen.Unit = u;
   }
-  if (const int free = LowestFreeUnit(state, editor.Kind); free >= 0)
+  if (const int free = LowestFreeUnit(state, kind); free >= 0)
     rows.push_back(NewUnitRow(free));
   return rows;
 }
@@ -242,7 +243,7 @@ UnitForm LoadUnitForm(const GameState& state, int u) {
   return form;
 }
 
-kit::ConfirmOutcome ConfirmArmyPage(GameState& state, EditorState& editor, const UnitForm& unit,
+kit::ConfirmOutcome ConfirmArmyPage(GameState& state, ArmyRecords& chosen, const UnitForm& unit,
                                     const FieldArmyForm& army, const ArmySelection& selection) {
   kit::ConfirmOutcome outcome;
   const int u = selection.Unit.value_or(kNoUnit);
@@ -251,8 +252,8 @@ kit::ConfirmOutcome ConfirmArmyPage(GameState& state, EditorState& editor, const
     outcome.Refuse(kNewUnitNotInTheField);
     return outcome;
   }
-  editor.CurrentUnit = u;
-  editor.CurrentFieldArmy = leader;
+  chosen.Unit = u;
+  chosen.FieldArmy = leader;
 
   if (u != kNoUnit) {
     const std::vector<int> record{u};
@@ -273,13 +274,13 @@ kit::ConfirmOutcome ConfirmArmyPage(GameState& state, EditorState& editor, const
   state.FieldArmy.Leader[leader] = kNoLeader;
   if (k >= kNoPersonEntry) {
     fieldUnits([&](int listed) { state.Unit.Owner[listed] = kFreeUnit; });
-    editor.CurrentFieldArmy = kNoFieldArmy;
+    chosen.FieldArmy = kNoFieldArmy;
     return outcome;
   }
   fieldUnits([&](int listed) {
     if (state.Unit.TroopType[listed] != kNoType) state.Unit.Owner[listed] = static_cast<int16_t>(k);
   });
-  editor.CurrentFieldArmy = k;
+  chosen.FieldArmy = k;
   state.FieldArmy.Leader[k] = static_cast<int16_t>(k);
   const std::vector<int> record{k};
   for (int i = 0; i < kFieldArmyEditCount; ++i)

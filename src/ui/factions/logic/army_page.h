@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "model/editor_state.h"
+#include "model/file_kind.h"
 #include "model/game_state.h"
 #include "ui/kit/logic/check.h"
 #include "ui/kit/logic/confirm_outcome.h"
@@ -19,8 +19,15 @@
 
 namespace kaldur::factions {
 
-inline constexpr int kNoFieldArmy = kPersonCount;  // CurrentFieldArmy: none
-inline constexpr int kNoUnit = -1;                 // CurrentUnit: none
+inline constexpr int kNoFieldArmy = kPersonCount;  // no field army chosen
+inline constexpr int kNoUnit = -1;                 // no unit chosen
+
+// What the armies page has chosen: a city's garrison or a field army, never both, and a unit.
+struct ArmyRecords {
+  int City = kCityCount;  // none: kCityCount
+  int FieldArmy = kNoFieldArmy;
+  int Unit = kNoUnit;
+};
 
 // `ListView_ArmyOutCast`: 编号, 将领, 军团, 金钱, 兵粮, 坐标X, 坐标Y. `ListView_Army`: 编号, 兵种,
 // 兵力, 经验, 士气.
@@ -42,10 +49,11 @@ bool IsNewUnitRow(const kit::ReportRow& row);
 // there is none.
 int LowestFreeUnit(const GameState& state, FileKind kind);
 
-// The unit list of the armies-page city or of the current field army, with the "新建" row of a
-// field army; sets the current unit as listing does. Nothing when a field army is current while
-// a city unit is (the list then stays as it is).
-std::optional<std::vector<kit::ReportRow>> UnitRows(const GameState& state, EditorState& editor);
+// The unit list of the chosen city or field army, with the "新建" row of a field army in a file
+// of `kind`; sets the chosen unit as listing does. Nothing when a field army is chosen while a
+// city unit is (the list then stays as it is).
+std::optional<std::vector<kit::ReportRow>> UnitRows(const GameState& state, ArmyRecords& chosen,
+                                                    FileKind kind);
 
 inline constexpr int kFieldArmyEditCount = 6;
 inline constexpr int kUnitEditCount = 3;
@@ -76,10 +84,10 @@ struct ArmySelection {
   bool FieldArmyListed = true;   // the field army has its row in the list
   std::vector<int> ListedUnits;  // every unit the unit list shows
 };
-// Stores the unit, then the field army; sets the current unit and field army. Bit 7 of the
+// Stores the unit, then the field army; sets the chosen unit and field army. Bit 7 of the
 // unit's `Weapons` has no box and keeps its value. Only a field unit (1000 and up) joins a field
 // army: a "新建" row that names a city unit is refused and nothing is stored.
-kit::ConfirmOutcome ConfirmArmyPage(GameState& state, EditorState& editor, const UnitForm& unit,
+kit::ConfirmOutcome ConfirmArmyPage(GameState& state, ArmyRecords& chosen, const UnitForm& unit,
                                     const FieldArmyForm& army, const ArmySelection& selection);
 inline constexpr const char* kNewUnitNotInTheField = "只有1000号以上的野战部队可以编入军势";
 

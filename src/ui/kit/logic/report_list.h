@@ -2,7 +2,7 @@
 // Report lists: rows of cells under a table of columns, sorted by a header click. Each column
 // says how it compares two rows and which direction a first click on it sorts; a click on the
 // sort column flips its direction. Rows that compare equal keep their order, and a rebuilt list
-// is back in record order. The sort state of each list lives in EditorState.
+// is back in record order. Each list keeps its own sort state.
 
 #include <cstdint>
 #include <span>
@@ -10,9 +10,13 @@
 #include <string_view>
 #include <vector>
 
-#include "model/editor_state.h"
-
 namespace kaldur::kit {
+
+// Every report list starts on column 0 with the ascending flag off; loading a file keeps it.
+struct SortKey {
+  int Column = 0;
+  bool Ascending = false;
+};
 
 // How a column compares two rows.
 enum class ColumnSort {
