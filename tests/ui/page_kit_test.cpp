@@ -18,11 +18,14 @@
 #include "editor_window_fixture.h"
 #include "ui/factions/logic/army_page.h"
 #include "ui/factions/logic/city_page.h"
+#include "ui/factions/logic/force_page.h"
+#include "ui/items/logic/item_page.h"
+#include "ui/items/logic/region_page.h"
 #include "ui/kit/controls.h"
+#include "ui/kit/logic/bound_tables.h"
 #include "ui/kit/logic/relation_pick.h"
 #include "ui/persons/logic/person_fields.h"
 #include "ui/persons/logic/person_list.h"
-#include "ui/persons/logic/person_names.h"
 #include "ui/persons/logic/player_page.h"
 
 namespace kaldur {
@@ -32,52 +35,31 @@ using kit::PageId;
 
 struct BoundControls {
   PageId Page;
-  const char* Class;
-  std::vector<const char*> Controls;
+  kit::BoundTable Table;
 };
 
-template <class Table>
-void Add(std::vector<const char*>& names, const Table& table) {
-  for (const auto& entry : table) {
-    if constexpr (std::is_convertible_v<decltype(entry), const char*>)
-      names.push_back(entry);
-    else
-      names.push_back(entry.Control);
-  }
-}
-
-// Every binding table of every page, by the class its controls must have.
+// Every binding table and control list of every page, by the class its controls must have, and
+// the labels and drop-downs of the relation picks.
 std::vector<BoundControls> AllBindingTables() {
-  using namespace persons;
+  const struct {
+    PageId Page;
+    kit::BoundTables (*Tables)();
+  } pages[] = {
+      {PageId::Player, persons::PlayerPageTables},
+      {PageId::PersonSearch, persons::PersonSearchTables},
+      {PageId::PersonEditor, persons::PersonEditorTables},
+      {PageId::Items, items::ItemPageTables},
+      {PageId::Cities, factions::CityPageTables},
+      {PageId::Forces, factions::ForcePageTables},
+      {PageId::Armies, factions::ArmyPageTables},
+      {PageId::Regions, items::RegionPageTables},
+  };
   std::vector<BoundControls> tables;
-  BoundControls& editorCombos =
-      tables.emplace_back(BoundControls{PageId::PersonEditor, "QComboBox", {}});
-  Add(editorCombos.Controls, PersonCombos());
-  editorCombos.Controls.push_back(TroopTypeCombo().Control);
-  BoundControls& editorEdits =
-      tables.emplace_back(BoundControls{PageId::PersonEditor, "QLineEdit", {}});
-  Add(editorEdits.Controls, kNameBoxes);
-  Add(editorEdits.Controls, PersonEdits());
-  Add(editorEdits.Controls, TroopEdits());
-  BoundControls& editorBoxes =
-      tables.emplace_back(BoundControls{PageId::PersonEditor, "QCheckBox", {}});
-  Add(editorBoxes.Controls, SkillBoxes());
-  Add(editorBoxes.Controls, WeaponBoxes());
-  BoundControls& player = tables.emplace_back(BoundControls{PageId::Player, "QLineEdit", {}});
-  Add(player.Controls, PlayerEdits());
-  Add(player.Controls, kDateControls);
-  BoundControls& search = tables.emplace_back(BoundControls{PageId::PersonSearch, "QLineEdit", {}});
-  Add(search.Controls, kSearchAbilityControls);
-  BoundControls& city = tables.emplace_back(BoundControls{PageId::Cities, "QLineEdit", {}});
-  Add(city.Controls, factions::CityEdits());
-  BoundControls& army = tables.emplace_back(BoundControls{PageId::Armies, "QLineEdit", {}});
-  Add(army.Controls, factions::kFieldArmyEditControls);
-  Add(army.Controls, factions::kUnitEditControls);
-  BoundControls& weapons = tables.emplace_back(BoundControls{PageId::Armies, "QCheckBox", {}});
-  Add(weapons.Controls, factions::kWeaponControls);
+  for (const auto& page : pages)
+    for (kit::BoundTable& table : page.Tables()) tables.push_back({page.Page, std::move(table)});
   for (const kit::PickTarget& target : kit::PickTargets()) {
-    tables.push_back({target.Page, "QLabel", {target.Label}});
-    tables.push_back({target.Page, "QComboBox", {target.Selector}});
+    tables.push_back({target.Page, {"QLabel", {target.Label}}});
+    tables.push_back({target.Page, {"QComboBox", {target.Selector}}});
   }
   return tables;
 }
@@ -85,12 +67,12 @@ std::vector<BoundControls> AllBindingTables() {
 using PageKitTest = EditorWindowTest;
 
 TEST_F(PageKitTest, EveryBindingTableMatchesItsPageLayout) {
-  for (const BoundControls& table : AllBindingTables()) {
-    const auto* tab = Find<QWidget>(kit::TabOf(table.Page));
+  for (const auto& [page, table] : AllBindingTables()) {
+    const auto* tab = Find<QWidget>(kit::TabOf(page));
     ASSERT_NE(tab, nullptr);
     for (const char* name : table.Controls) {
       const auto* control = tab->findChild<QWidget*>(QLatin1String(name));
-      ASSERT_NE(control, nullptr) << name << " on " << kit::TabOf(table.Page);
+      ASSERT_NE(control, nullptr) << name << " on " << kit::TabOf(page);
       EXPECT_TRUE(control->inherits(table.Class))
           << name << " is a " << control->metaObject()->className() << ", not a " << table.Class;
     }

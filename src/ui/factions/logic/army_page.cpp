@@ -123,6 +123,15 @@ const std::array<const char*, kUnitEditCount> kUnitEditControls{
 const std::array<const char*, kWeaponCount> kWeaponControls{"CB_AB1", "CB_AB2", "CB_AB3", "CB_AB4",
                                                             "CB_AB5", "CB_AB6", "CB_AB7"};
 
+kit::BoundTables ArmyPageTables() {
+  return {
+      {"QLineEdit",
+       kit::ControlsOf(FieldArmyEdits(), UnitEdits(), kFieldArmyEditControls, kUnitEditControls)},
+      {"QComboBox", kit::ControlsOf(TroopTypeCombo())},
+      {"QCheckBox", kit::ControlsOf(WeaponBoxes(), kWeaponControls)},
+  };
+}
+
 kit::ReportColumns FieldArmyColumns() {
   static constexpr kit::ReportColumn columns[] = {
       {"编号", ColumnSort::RecordNumber, true, 40}, {"将领", ColumnSort::Text, true, 60},

@@ -136,6 +136,13 @@ const std::array<kit::EditField, kCityEditCount>& CityEdits() {
   return table;
 }
 
+kit::BoundTables CityPageTables() {
+  return {
+      {"QComboBox", kit::ControlsOf(GovernorCombo(), DirectiveCombo(), TargetCombo())},
+      {"QLineEdit", kit::ControlsOf(CityEdits())},
+  };
+}
+
 std::string& CityForm::Edit(std::string_view control) {
   const int index = kit::IndexOf(CityEdits(), control);
   if (index < 0) throw std::out_of_range("no city page control " + std::string(control));

@@ -120,6 +120,13 @@ bool StoreWanderingRow(GameState& state, const ForceForm& form, int k, bool wasW
 
 }  // namespace
 
+kit::BoundTables ForcePageTables() {
+  return {
+      {"QComboBox", kit::ControlsOf(TitleCombo(), StateNameCombo(), WanderingCombo(), CityCombo())},
+      {"QLineEdit", kit::ControlsOf(MoneyEdit(), FoodEdit())},
+  };
+}
+
 ForceForm LoadForceForm(const GameState& state, int row) {
   ForceForm form;
   const auto s = ForceAt(state, row);

@@ -54,6 +54,13 @@ bool IsItem(int item) { return item >= 0 && item < kItemCount; }
 
 }  // namespace
 
+kit::BoundTables ItemPageTables() {
+  return {
+      {"QLineEdit", kit::ControlsOf(ImageEdit(), BonusEdit(), ValueEdit())},
+      {"QComboBox", kit::ControlsOf(OwnerCombo())},
+  };
+}
+
 kit::ReportColumns ItemColumns() {
   static constexpr kit::ReportColumn columns[] = {
       {"编号", ColumnSort::RecordNumber, true, 40}, {"宝物", ColumnSort::Text, true, 80},

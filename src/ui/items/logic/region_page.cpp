@@ -38,6 +38,13 @@ const kit::EditField& MaxDefenceEdit() {
 
 }  // namespace
 
+kit::BoundTables RegionPageTables() {
+  return {
+      {"QComboBox", kit::ControlsOf(FacilityCombo())},
+      {"QLineEdit", kit::ControlsOf(DefenceEdit(), MaxDefenceEdit())},
+  };
+}
+
 kit::ReportColumns RegionColumns() {
   static constexpr kit::ReportColumn columns[] = {
       {"编号", ColumnSort::RecordNumber, true, 40}, {"地域", ColumnSort::Text, true, 60},

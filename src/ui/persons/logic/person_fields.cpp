@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "ui/persons/logic/person_names.h"
+
 namespace kaldur::persons {
 
 namespace {
@@ -322,6 +324,14 @@ const BoxGroup& SkillBoxGroup() {
 const BoxGroup& WeaponBoxGroup() {
   static const BoxGroup group{.Field = KALDUR_FIELD(PrivateTroop, Weapons), .Boxes = WeaponBoxes()};
   return group;
+}
+
+kit::BoundTables PersonEditorTables() {
+  return {
+      {"QComboBox", kit::ControlsOf(PersonCombos(), TroopTypeCombo())},
+      {"QLineEdit", kit::ControlsOf(kNameBoxes, PersonEdits(), TroopEdits())},
+      {"QCheckBox", kit::ControlsOf(SkillBoxes(), WeaponBoxes())},
+  };
 }
 
 int PersonComboIndex(std::string_view control) { return kit::IndexOf(PersonCombos(), control); }

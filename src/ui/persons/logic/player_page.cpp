@@ -108,6 +108,10 @@ const std::array<kit::EditField, kPlayerEditCount>& PlayerEdits() {
   return table;
 }
 
+kit::BoundTables PlayerPageTables() {
+  return {{"QLineEdit", kit::ControlsOf(PlayerEdits(), kDateControls)}};
+}
+
 const std::array<const char*, 5> kPlayerHints{
     "使用提示：1、\"确认修改\"之后再选择\"保存存档\"，方可使修改生效。",
     "2、在选择武将时，双击对应的紫色文字，可以按详细内容查询。",
