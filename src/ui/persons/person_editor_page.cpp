@@ -188,13 +188,13 @@ void PersonEditorPage::ShowFace(int face) {
 // The picked face goes into the face box; the person's record changes with the next confirm.
 void PersonEditorPage::Image_FaceClick() {
   if (context_.Editor.CurrentPerson < 0) return;
-  const int face = context_.Dialogs.PickFace(context_.Portraits);
-  if (face < 0) return;
-  const QString text = QString::number(face);
+  const std::optional<int> face = context_.Dialogs.PickFace(context_.Portraits);
+  if (!face) return;
+  const QString text = QString::number(*face);
   if (text == ui_->Edit_MFace->text()) return;
   ui_->Edit_MFace->setText(text);
   ui_->Image_Face->show();
-  ShowFace(face);
+  ShowFace(*face);
 }
 
 // The reset before every read: no location or home city, the listed boxes empty, no skills.
