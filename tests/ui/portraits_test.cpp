@@ -234,6 +234,35 @@ TEST_F(PortraitPagesTest, NothingPickedLeavesTheBox) {
   EXPECT_EQ(dialogs_->Log, QStringList{QStringLiteral("pick")});
 }
 
+// Archives opened again draw the face the person editor shows, the loaded one or a picked one.
+TEST_F(PortraitPagesTest, ReopenedArchivesDrawTheFaceShownAgain) {
+  ShowTab("TabSheet2");
+  auto* face = Find<QLabel>("Image_Face");
+  const int person = window_->Editor().CurrentPerson;
+  ASSERT_EQ(Game().Person.Face[person], person);
+  const struct {
+    const char* Case;
+    std::function<void()> Step;
+    int Face;
+  } cases[] = {
+      {"the person loaded", [] {}, person},
+      {"a face picked",
+       [&] {
+         PickThirdOfSecondPage();
+         ClickPicture(face);
+       },
+       23},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Case);
+    c.Step();
+    window_->Portraits().Open(folder_.path().toStdString());  // no grp folder
+    EXPECT_TRUE(ShowsNoFace(face));
+    window_->Portraits().Open(kDemoDir);
+    EXPECT_TRUE(ShowsFace(face, window_->Portraits(), c.Face));
+  }
+}
+
 TEST_F(PortraitPagesTest, ThePlayerShowsAPortraitOrTheClickablePlaceholder) {
   ShowTab("TabSheet7");
   auto* portrait = Find<QLabel>("Image_Player");
