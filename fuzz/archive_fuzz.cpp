@@ -96,5 +96,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   picker.NextPage();
   picker.PreviousPage();
   picker.Pick(data[6] % kPickerCells);
+  Check(picker.Picked() && HasPortraitNumber(*picker.Picked()));
   return 0;
 }

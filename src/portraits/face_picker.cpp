@@ -30,7 +30,6 @@ FacePicker::FacePicker(PickerLimits& limits, const FaceArchives& archives) : lim
   }
   newPersons_ = limits_.FaceLimit > kNewPersonsCountedLimit;
   addedPersons_ = limits_.FaceLimit > kFirstExtraFace;
-  limits_.PickResult = -1;
 }
 
 std::array<PickerCell, kPickerCells> FacePicker::Page() const {
@@ -83,9 +82,9 @@ void FacePicker::ApplyLimit(std::string_view text) {
   newPersons_ = limits_.FaceLimit >= kNewPersonsLimit;
 }
 
-void FacePicker::Pick(int cell) { limits_.PickResult = pageStart_ + cell; }
+void FacePicker::Pick(int cell) { picked_ = PositionToFace(pageStart_ + cell); }
 
-void FacePicker::Cancel() { limits_.PickResult = -1; }
+void FacePicker::Cancel() { picked_.reset(); }
 
 int LeadingInteger(std::string_view text) {
   std::size_t at = 0;

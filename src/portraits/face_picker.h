@@ -3,6 +3,7 @@
 // positions, the paging commands, "Go" to a number, the limit set by hand, and the pick.
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "portraits/face_archives.h"
@@ -11,11 +12,11 @@ namespace kaldur::portraits {
 
 inline constexpr int kPickerCells = 21;
 
-// Kept for the whole run: a new picker starts on the first page but keeps the limits.
+// Kept for the whole run: a new picker starts on the first page, with nothing picked, but keeps
+// the limits.
 struct PickerLimits {
   int FaceLimit = 0;         // faces below it can be picked; 0 until a picker counts them
   int ArchiveFaceLimit = 0;  // faces below it have a record in the archives
-  int PickResult = -1;       // the last picker's position, −1 for none
 };
 
 struct PickerCell {
@@ -49,8 +50,10 @@ class FacePicker {
   void GoTo(std::string_view text);        // "Go": the number at the start of the text
   void ApplyLimit(std::string_view text);  // "应用": the highest face number offered
 
-  void Pick(int cell);  // a click on cell 0..20
-  void Cancel();
+  void Pick(int cell);  // a click on cell 0..20 picks its face
+  void Cancel();        // picks nothing
+  // The face number picked; nothing before a pick or after a cancel.
+  std::optional<int> Picked() const { return picked_; }
 
  private:
   void ShowPageOf(int position);
@@ -59,6 +62,7 @@ class FacePicker {
   int pageStart_ = 0;
   bool newPersons_ = false;
   bool addedPersons_ = false;
+  std::optional<int> picked_;
 };
 
 // The integer at the start of `text` (an optional sign, then digits), 0 when there is none.

@@ -33,8 +33,8 @@ class DialogService {
   // The chooser of the game's install folder, which starts on the folder `settingsFile` names and
   // writes the chosen one there: the folder, or nothing.
   virtual std::optional<QString> ChooseInstallDir(const std::filesystem::path& settingsFile) = 0;
-  // The portrait picker over the archives of `shelf`: the face number picked, or −1.
-  virtual int PickFace(PortraitShelf& shelf) = 0;
+  // The portrait picker over the archives of `shelf`: the face number picked, or nothing.
+  virtual std::optional<int> PickFace(PortraitShelf& shelf) = 0;
 };
 
 }  // namespace kaldur

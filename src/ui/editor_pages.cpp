@@ -3,6 +3,14 @@
 #include <array>
 
 #include "ui/factions/armies_page.h"
+#include "ui/factions/logic/army_page.h"
+#include "ui/factions/logic/city_page.h"
+#include "ui/factions/logic/force_page.h"
+#include "ui/items/logic/item_page.h"
+#include "ui/items/logic/region_page.h"
+#include "ui/persons/logic/person_fields.h"
+#include "ui/persons/logic/person_list.h"
+#include "ui/persons/logic/player_page.h"
 #include "ui/factions/cities_page.h"
 #include "ui/factions/forces_page.h"
 #include "ui/items/items_page.h"
@@ -24,42 +32,42 @@ constexpr std::array kPages{
               .Tab = "TabSheet7",
               .Caption = " 玩家武将修改 ",
               .Create = MakePage<PlayerPage>,
-              .Tables = nullptr},
+              .Tables = persons::PlayerPageTables},
     PageEntry{.Id = PageId::PersonSearch,
               .Tab = "TabSheet1",
               .Caption = "   武将查找   ",
               .Create = MakePage<PersonSearchPage>,
-              .Tables = nullptr},
+              .Tables = persons::PersonSearchTables},
     PageEntry{.Id = PageId::PersonEditor,
               .Tab = "TabSheet2",
               .Caption = "   武将修改   ",
               .Create = MakePage<PersonEditorPage>,
-              .Tables = nullptr},
+              .Tables = persons::PersonEditorTables},
     PageEntry{.Id = PageId::Items,
               .Tab = "TabSheet6",
               .Caption = "  宝物修改  ",
               .Create = MakePage<ItemsPage>,
-              .Tables = nullptr},
+              .Tables = items::ItemPageTables},
     PageEntry{.Id = PageId::Cities,
               .Tab = "TabSheet4",
               .Caption = "  城市修改   ",
               .Create = MakePage<CitiesPage>,
-              .Tables = nullptr},
+              .Tables = factions::CityPageTables},
     PageEntry{.Id = PageId::Forces,
               .Tab = "TabSheet5",
               .Caption = "势力&&军团",
               .Create = MakePage<ForcesPage>,
-              .Tables = nullptr},
+              .Tables = factions::ForcePageTables},
     PageEntry{.Id = PageId::Armies,
               .Tab = "TabSheet8",
               .Caption = "部队&&军势",
               .Create = MakePage<ArmiesPage>,
-              .Tables = nullptr},
+              .Tables = factions::ArmyPageTables},
     PageEntry{.Id = PageId::Regions,
               .Tab = "TabSheet3",
               .Caption = "  地域修改  ",
               .Create = MakePage<RegionsPage>,
-              .Tables = nullptr},
+              .Tables = items::RegionPageTables},
 };
 
 }  // namespace

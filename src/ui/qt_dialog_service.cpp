@@ -109,7 +109,7 @@ std::optional<QString> QtDialogService::ChooseInstallDir(
   return chooser.SelectedDir();
 }
 
-int QtDialogService::PickFace(PortraitShelf& shelf) {
+std::optional<int> QtDialogService::PickFace(PortraitShelf& shelf) {
   TfrmPic picker(shelf, *this, parent_);
   picker.exec();
   return picker.PickedFace();

@@ -21,7 +21,7 @@ class QtDialogService final : public DialogService {
   std::optional<QString> ChooseGameFile() override;
   void ShowAbout() override;
   std::optional<QString> ChooseInstallDir(const std::filesystem::path& settingsFile) override;
-  int PickFace(PortraitShelf& shelf) override;
+  std::optional<int> PickFace(PortraitShelf& shelf) override;
 
  private:
   QWidget* parent_;

@@ -16,9 +16,11 @@ struct Game {
   GameState& State = *Owned;
 };
 
-const EditField kPopulation{"Edit_Population", "人口", KALDUR_FIELD(City, Population)};
-const EditField kOrder{"Edit_Order", "治安", KALDUR_FIELD(City, PublicOrder)};
-const EditField kGold{"Edit_Gold", "金", KALDUR_FIELD(City, Gold)};
+const EditField kPopulation{
+    .Control = "Edit_Population", .Caption = "人口", .Field = KALDUR_FIELD(City, Population)};
+const EditField kOrder{
+    .Control = "Edit_Order", .Caption = "治安", .Field = KALDUR_FIELD(City, PublicOrder)};
+const EditField kGold{.Control = "Edit_Gold", .Caption = "金", .Field = KALDUR_FIELD(City, Gold)};
 
 TEST(Bindings, EditBoxesShowTheValueOrBlankAndStoreItCutToTheField) {
   Game game;
@@ -64,21 +66,24 @@ TEST(Bindings, EntryMapsBothWays) {
   auto& region = game.State.Region;
   game.State.Corps.Force.fill(kNoSlot);
   for (int c : {2, 6}) game.State.Corps.Force[c] = 0;  // the corps list: "无", corps 2, corps 6
-  const ComboField corps{"ComboBox_FortGroup", "军团",     KALDUR_FIELD(Region, Corps),
-                         EntryMap::Corps,      0,          std::nullopt,
-                         BlankRule::Mapped,    EntryList{}};
-  const ComboField troop{"ComboBox_ArmyBingzhong",
-                         "兵种",
-                         KALDUR_FIELD(Unit, TroopType),
-                         EntryMap::NoneFirst,
-                         0,
-                         std::nullopt,
-                         BlankRule::Mapped,
-                         kTroopTypeEntries};
+  const ComboField corps{.Control = "ComboBox_FortGroup",
+                         .Caption = "军团",
+                         .Field = KALDUR_FIELD(Region, Corps),
+                         .Map = EntryMap::Corps,
+                         .Rule = BlankRule::Mapped};
+  const ComboField troop{.Control = "ComboBox_ArmyBingzhong",
+                         .Caption = "兵种",
+                         .Field = KALDUR_FIELD(Unit, TroopType),
+                         .Map = EntryMap::NoneFirst,
+                         .Rule = BlankRule::Mapped,
+                         .Entries = kTroopTypeEntries};
   static constexpr const char* kTwo[] = {"否", "是"};
-  const ComboField exact{"ComboBox_Two",  "是否", KALDUR_FIELD(Region, Facility),
-                         EntryMap::Exact, 0,      std::nullopt,
-                         BlankRule::Raw,  kTwo};
+  const ComboField exact{.Control = "ComboBox_Two",
+                         .Caption = "是否",
+                         .Field = KALDUR_FIELD(Region, Facility),
+                         .Map = EntryMap::Exact,
+                         .Rule = BlankRule::Raw,
+                         .Entries = kTwo};
   const struct {
     const char* Note;
     const ComboField& Combo;
@@ -118,8 +123,10 @@ TEST(Bindings, EntryMapsBothWays) {
 
 // Two boxes over bits 0 and 1 of a unit's one-byte field; the other bits have no box.
 TEST(Bindings, CheckBoxesGoGreyWhereRecordsDifferAndMergeBitByBit) {
-  static constexpr BitBox kBoxes[] = {{"CB_A", "甲", 0, 0x01}, {"CB_B", "乙", 0, 0x02}};
-  const BoxGroup group{KALDUR_FIELD(PrivateTroop, Weapons), kBoxes};
+  static constexpr BitBox kBoxes[] = {
+      {.Control = "CB_A", .Caption = "甲", .Byte = 0, .Mask = 0x01},
+      {.Control = "CB_B", .Caption = "乙", .Byte = 0, .Mask = 0x02}};
+  const BoxGroup group{.Field = KALDUR_FIELD(PrivateTroop, Weapons), .Boxes = kBoxes};
   Game game;
   auto& weapons = game.State.PrivateTroop.Weapons;
   weapons[0] = 0x81, weapons[1] = 0x03;

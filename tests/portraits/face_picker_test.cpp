@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "portrait_files.h"
-#include "portraits/face_numbers.h"
 
 namespace kaldur::portraits {
 namespace {
@@ -160,7 +159,7 @@ TEST_F(PickerTest, LastPageEndsWithTheLastPortraitTheExtraArchiveHolds) {
 
     // Picking the last cell offered answers the highest face.
     picker.Pick(static_cast<int>(marker - 1 - page.begin()));
-    EXPECT_EQ(PositionToFace(limits.PickResult), c.HighestFace);
+    EXPECT_EQ(picker.Picked(), c.HighestFace);
     // "Go" does not show the first number past it.
     picker.FirstPage();
     picker.GoTo(std::to_string(pastLast));
@@ -291,15 +290,40 @@ TEST_F(PickerTest, FacesPastTheArchivesShowPlaceholders) {
   EXPECT_EQ(page[14].What, Show::Hidden);
 }
 
-TEST_F(PickerTest, PickAnswersThePositionOfTheCell) {
-  FacePicker picker(limits_, Archives(true, std::nullopt));
-  picker.NewPersonsPage();
-  ASSERT_EQ(picker.PageStart(), 34 * 21);
-  picker.Pick(2);
-  EXPECT_EQ(limits_.PickResult, 716);
-  EXPECT_EQ(PositionToFace(limits_.PickResult), 769);
-  picker.Cancel();
-  EXPECT_EQ(limits_.PickResult, -1);
+TEST_F(PickerTest, PickAnswersTheFaceOfTheCellAndCancelNothing) {
+  const FaceArchives archives = Archives(true, 50);
+  const struct {
+    const char* Page;
+    void (*Show)(FacePicker&);
+    int Cell;
+    int Face;
+  } cases[] = {
+      {"first", [](FacePicker& p) { p.FirstPage(); }, 0, 0},
+      {"131, past the gap at 130", [](FacePicker& p) { p.GoTo("131"); }, 4, 131},
+      {"new persons", [](FacePicker& p) { p.NewPersonsPage(); }, 2, 769},
+      {"added persons, past 1593", [](FacePicker& p) { p.AddedPersonsPage(); }, 8, 2000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Page);
+    FacePicker picker(limits_, archives);
+    EXPECT_EQ(picker.Picked(), std::nullopt);
+    c.Show(picker);
+    picker.Pick(c.Cell);
+    EXPECT_EQ(picker.Picked(), c.Face);
+    picker.Cancel();
+    EXPECT_EQ(picker.Picked(), std::nullopt);
+  }
+}
+
+TEST_F(PickerTest, ALaterPickerStartsWithNothingPicked) {
+  const FaceArchives archives = Archives(true, std::nullopt);
+  {
+    FacePicker first(limits_, archives);
+    first.Pick(5);
+    ASSERT_EQ(first.Picked(), 5);
+  }
+  const FacePicker second(limits_, archives);
+  EXPECT_EQ(second.Picked(), std::nullopt);
 }
 
 TEST_F(PickerTest, LaterPickersKeepTheLimit) {

@@ -18,6 +18,16 @@ QString CopyDemoFile(const QTemporaryDir& folder, const char* name, const char* 
   return target;
 }
 
+void ExpectTablesMatchLayout(const QWidget& tab, const kit::BoundTables& tables) {
+  for (const kit::BoundTable& table : tables)
+    for (const char* name : table.Controls) {
+      const auto* control = tab.findChild<QWidget*>(QLatin1String(name));
+      ASSERT_NE(control, nullptr) << name << " on " << tab.objectName().toStdString();
+      EXPECT_TRUE(control->inherits(table.Class))
+          << name << " is a " << control->metaObject()->className() << ", not a " << table.Class;
+    }
+}
+
 EditorWindowTest::EditorWindowTest() {
   auto dialogs = std::make_unique<ScriptedDialogs>();
   dialogs_ = dialogs.get();

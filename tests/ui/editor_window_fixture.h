@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "scripted_dialogs.h"
+#include "ui/kit/logic/bound_tables.h"
 #include "ui/core/person_rosters.h"
 #include "ui/layout_memo.h"
 #include "ui/main_window.h"
@@ -23,6 +24,9 @@ const PersonRosters& BuiltInRosters();
 // A fresh copy of the demo file `name` (Save001.kaldur, Save002.kaldur, Sce001.kaldur) in
 // `folder`, under `as` when given.
 QString CopyDemoFile(const QTemporaryDir& folder, const char* name, const char* as = nullptr);
+
+// Each control the tables name is below `tab`, of the class its table says.
+void ExpectTablesMatchLayout(const QWidget& tab, const kit::BoundTables& tables);
 
 class EditorWindowTest : public testing::Test {
  protected:

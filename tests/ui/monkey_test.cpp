@@ -21,6 +21,7 @@
 #include <QTableView>
 #include <QTest>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <utility>
 
@@ -48,7 +49,7 @@ const char* const kTexts[] = {
     "x"};
 
 // The faces the picker hands back: none, a drawn one, one past the demo's archive, an extra one.
-const int kPickedFaces[] = {-1, 0, 23, 131, 900, 2000, 2012};
+const std::optional<int> kPickedFaces[] = {std::nullopt, 0, 23, 131, 900, 2000, 2012};
 
 class Monkey {
  public:

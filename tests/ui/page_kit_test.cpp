@@ -16,84 +16,31 @@
 #include <vector>
 
 #include "editor_window_fixture.h"
-#include "ui/factions/logic/army_page.h"
-#include "ui/factions/logic/city_page.h"
+#include "ui/editor_pages.h"
 #include "ui/kit/controls.h"
+#include "ui/kit/logic/bound_tables.h"
 #include "ui/kit/logic/relation_pick.h"
-#include "ui/persons/logic/person_fields.h"
-#include "ui/persons/logic/person_list.h"
-#include "ui/persons/logic/person_names.h"
-#include "ui/persons/logic/player_page.h"
 
 namespace kaldur {
 namespace {
 
 using kit::PageId;
 
-struct BoundControls {
-  PageId Page;
-  const char* Class;
-  std::vector<const char*> Controls;
-};
-
-template <class Table>
-void Add(std::vector<const char*>& names, const Table& table) {
-  for (const auto& entry : table) {
-    if constexpr (std::is_convertible_v<decltype(entry), const char*>)
-      names.push_back(entry);
-    else
-      names.push_back(entry.Control);
-  }
-}
-
-// Every binding table of every page, by the class its controls must have.
-std::vector<BoundControls> AllBindingTables() {
-  using namespace persons;
-  std::vector<BoundControls> tables;
-  BoundControls& editorCombos =
-      tables.emplace_back(BoundControls{PageId::PersonEditor, "QComboBox", {}});
-  Add(editorCombos.Controls, PersonCombos());
-  editorCombos.Controls.push_back(TroopTypeCombo().Control);
-  BoundControls& editorEdits =
-      tables.emplace_back(BoundControls{PageId::PersonEditor, "QLineEdit", {}});
-  Add(editorEdits.Controls, kNameBoxes);
-  Add(editorEdits.Controls, PersonEdits());
-  Add(editorEdits.Controls, TroopEdits());
-  BoundControls& editorBoxes =
-      tables.emplace_back(BoundControls{PageId::PersonEditor, "QCheckBox", {}});
-  Add(editorBoxes.Controls, SkillBoxes());
-  Add(editorBoxes.Controls, WeaponBoxes());
-  BoundControls& player = tables.emplace_back(BoundControls{PageId::Player, "QLineEdit", {}});
-  Add(player.Controls, PlayerEdits());
-  Add(player.Controls, kDateControls);
-  BoundControls& search = tables.emplace_back(BoundControls{PageId::PersonSearch, "QLineEdit", {}});
-  Add(search.Controls, kSearchAbilityControls);
-  BoundControls& city = tables.emplace_back(BoundControls{PageId::Cities, "QLineEdit", {}});
-  Add(city.Controls, factions::CityEdits());
-  BoundControls& army = tables.emplace_back(BoundControls{PageId::Armies, "QLineEdit", {}});
-  Add(army.Controls, factions::kFieldArmyEditControls);
-  Add(army.Controls, factions::kUnitEditControls);
-  BoundControls& weapons = tables.emplace_back(BoundControls{PageId::Armies, "QCheckBox", {}});
-  Add(weapons.Controls, factions::kWeaponControls);
-  for (const kit::PickTarget& target : kit::PickTargets()) {
-    tables.push_back({target.Page, "QLabel", {target.Label}});
-    tables.push_back({target.Page, "QComboBox", {target.Selector}});
-  }
-  return tables;
-}
-
 using PageKitTest = EditorWindowTest;
 
+// Every page of the registry: the controls its tables name, and the labels and drop-downs of the
+// relation picks that lead to it.
 TEST_F(PageKitTest, EveryBindingTableMatchesItsPageLayout) {
-  for (const BoundControls& table : AllBindingTables()) {
-    const auto* tab = Find<QWidget>(TabOf(table.Page));
-    ASSERT_NE(tab, nullptr);
-    for (const char* name : table.Controls) {
-      const auto* control = tab->findChild<QWidget*>(QLatin1String(name));
-      ASSERT_NE(control, nullptr) << name << " on " << TabOf(table.Page);
-      EXPECT_TRUE(control->inherits(table.Class))
-          << name << " is a " << control->metaObject()->className() << ", not a " << table.Class;
+  for (const PageEntry& page : EditorPages()) {
+    SCOPED_TRACE(page.Tab);
+    ASSERT_NE(page.Tables, nullptr);
+    kit::BoundTables tables = page.Tables();
+    for (const kit::PickTarget& target : kit::PickTargets()) {
+      if (target.Page != page.Id) continue;
+      tables.push_back({"QLabel", {target.Label}});
+      tables.push_back({"QComboBox", {target.Selector}});
     }
+    ExpectTablesMatchLayout(*Find<QWidget>(page.Tab), tables);
   }
 }
 

@@ -131,13 +131,7 @@ TEST_F(PageRegistryTest, TheNewPagesCommandReachesTheOtherPagesAndTypingStays) {
 TEST_F(PageRegistryTest, TheNewPagesTableNamesControlsOfItsLayout) {
   const PageEntry& treasury = test::PagesWithTreasury().back();
   ASSERT_EQ(treasury.Id, kTreasury);
-  const auto* tab = Find<QWidget>(*eager_, treasury.Tab);
-  for (const kit::BoundTable& table : treasury.Tables())
-    for (const char* name : table.Controls) {
-      const auto* control = tab->findChild<QWidget*>(QString::fromUtf8(name));
-      ASSERT_NE(control, nullptr) << name;
-      EXPECT_TRUE(control->inherits(table.Class)) << name;
-    }
+  ExpectTablesMatchLayout(*Find<QWidget>(*eager_, treasury.Tab), treasury.Tables());
 }
 
 }  // namespace

@@ -18,13 +18,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include "../portraits/portrait_files.h"
 #include "loaded_page_fixture.h"
+#include "model/native_path.h"
 #include "portraits/face_archives.h"
 #include "portraits/face_numbers.h"
 #include "portraits/install_dir.h"
-#include "model/native_path.h"
 #include "ui/core/native_path.h"
 #include "ui/core/window_texts.h"
 #include "ui/portraits/install_dir_window.h"
@@ -178,10 +179,11 @@ TEST_F(PickerTest, ClickingAPortraitPicksItsFaceAndCancelPicksNone) {
   EXPECT_FALSE(picker_->isVisible());
 
   TfrmPic again(window_->Portraits(), *dialogs_);
-  EXPECT_EQ(again.PickedFace(), -1);
+  EXPECT_EQ(again.PickedFace(), std::nullopt) << "a new picker starts with nothing picked";
   again.show();
   QTest::mouseClick(again.findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
-  EXPECT_EQ(again.PickedFace(), -1);
+  EXPECT_EQ(again.PickedFace(), std::nullopt);
+  EXPECT_FALSE(again.isVisible());
 }
 
 // The person editor and the player page over the demo archives.
@@ -226,10 +228,39 @@ TEST_F(PortraitPagesTest, NothingPickedLeavesTheBox) {
   ShowTab("TabSheet2");
   auto* box = Find<QLineEdit>("Edit_MFace");
   box->setText(QStringLiteral("5"));
-  dialogs_->WhenPicking = [](PortraitShelf&) { return -1; };
+  dialogs_->WhenPicking = [](PortraitShelf&) { return std::optional<int>(); };
   ClickPicture(Find<QLabel>("Image_Face"));
   EXPECT_EQ(box->text(), QStringLiteral("5"));
   EXPECT_EQ(dialogs_->Log, QStringList{QStringLiteral("pick")});
+}
+
+// Archives opened again draw the face the person editor shows, the loaded one or a picked one.
+TEST_F(PortraitPagesTest, ReopenedArchivesDrawTheFaceShownAgain) {
+  ShowTab("TabSheet2");
+  auto* face = Find<QLabel>("Image_Face");
+  const int person = window_->Editor().CurrentPerson;
+  ASSERT_EQ(Game().Person.Face[person], person);
+  const struct {
+    const char* Case;
+    std::function<void()> Step;
+    int Face;
+  } cases[] = {
+      {"the person loaded", [] {}, person},
+      {"a face picked",
+       [&] {
+         PickThirdOfSecondPage();
+         ClickPicture(face);
+       },
+       23},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Case);
+    c.Step();
+    window_->Portraits().Open(folder_.path().toStdString());  // no grp folder
+    EXPECT_TRUE(ShowsNoFace(face));
+    window_->Portraits().Open(kDemoDir);
+    EXPECT_TRUE(ShowsFace(face, window_->Portraits(), c.Face));
+  }
 }
 
 TEST_F(PortraitPagesTest, ThePlayerShowsAPortraitOrTheClickablePlaceholder) {
@@ -395,8 +426,8 @@ TEST_F(FindGameTest, EachSourceInItsOrder) {
   const fs::path empty = Folder("empty");
   const fs::path emptySettings = Folder("other config") / "kalduredit.ini";
   { std::ofstream(emptySettings) << empty.string(); }
-  const QString noArchives = QStringLiteral("message:安装目录中找不到头像文件：") +
-                             QString::fromStdString(empty.string());
+  const QString noArchives =
+      QStringLiteral("message:安装目录中找不到头像文件：") + QString::fromStdString(empty.string());
 
   const struct {
     const char* Case;

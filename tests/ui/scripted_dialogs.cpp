@@ -65,9 +65,9 @@ std::optional<QString> ScriptedDialogs::ChooseInstallDir(const std::filesystem::
   return answer;
 }
 
-int ScriptedDialogs::PickFace(PortraitShelf& shelf) {
+std::optional<int> ScriptedDialogs::PickFace(PortraitShelf& shelf) {
   Log << QStringLiteral("pick");
-  return WhenPicking ? WhenPicking(shelf) : -1;
+  return WhenPicking ? WhenPicking(shelf) : std::nullopt;
 }
 
 }  // namespace kaldur

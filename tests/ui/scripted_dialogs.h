@@ -21,7 +21,7 @@ class ScriptedDialogs final : public DialogService {
   std::function<void()> WhenAboutShown;
   std::deque<std::optional<QString>> InstallDirAnswers;  // nullopt = the user cancels
   // Plays the portrait picker (a test builds a real one over the shelf); none picks nothing.
-  std::function<int(PortraitShelf&)> WhenPicking;
+  std::function<std::optional<int>(PortraitShelf&)> WhenPicking;
   QStringList Log;
   // When set, a question without a queued answer gets a random one instead of failing the test.
   std::function<int(int choices)> RandomAnswer;
@@ -33,7 +33,7 @@ class ScriptedDialogs final : public DialogService {
   std::optional<QString> ChooseGameFile() override;
   void ShowAbout() override;
   std::optional<QString> ChooseInstallDir(const std::filesystem::path& settingsFile) override;
-  int PickFace(PortraitShelf& shelf) override;
+  std::optional<int> PickFace(PortraitShelf& shelf) override;
 };
 
 }  // namespace kaldur

@@ -60,11 +60,7 @@ PersonEditorPage::PersonEditorPage(PageContext& context, QWidget* parent)
   kit::OnClick(ui_->Image_Face, [this] { Image_FaceClick(); });
   context_.Links.SetPortraitPicking([this] { Image_FaceClick(); });
   // Archives opened after a file was read (or chosen again) show the person's portrait.
-  connect(&context_.Portraits, &PortraitShelf::Reopened, this, [this] {
-    bool isNumber = false;
-    const int face = ui_->Edit_MFace->text().toInt(&isNumber);
-    ShowFace(isNumber ? face : -1);
-  });
+  connect(&context_.Portraits, &PortraitShelf::Reopened, this, [this] { ShowFace(shownFace_); });
 }
 
 PersonEditorPage::~PersonEditorPage() = default;
@@ -178,27 +174,31 @@ void PersonEditorPage::ShowStoredName() {
   ui_->Label_StoredName->setText(Qt8(StoredNamePreview(typed)));
 }
 
-void PersonEditorPage::ShowFace(int face) {
-  ui_->Image_Face->setPixmap(context_.Portraits.FaceOrPlaceholder(face));
+void PersonEditorPage::ShowFace(std::optional<int> face) {
+  shownFace_ = face;
+  ui_->Image_Face->setPixmap(face ? context_.Portraits.FaceOrPlaceholder(*face)
+                                  : PortraitShelf::NoFacePicture());
 }
 
 // The picked face goes into the face box; the person's record changes with the next confirm.
 void PersonEditorPage::Image_FaceClick() {
   if (context_.Editor.CurrentPerson < 0) return;
-  const int face = context_.Dialogs.PickFace(context_.Portraits);
-  if (face < 0) return;
-  const QString text = QString::number(face);
+  const std::optional<int> face = context_.Dialogs.PickFace(context_.Portraits);
+  if (!face) return;
+  const QString text = QString::number(*face);
   if (text == ui_->Edit_MFace->text()) return;
   ui_->Edit_MFace->setText(text);
   ui_->Image_Face->show();
   ShowFace(face);
 }
 
-// The reset before every read: no location or home city, the listed boxes empty, no skills.
+// The reset before every read: no location or home city, the listed boxes empty, no skills. The
+// portrait stays until the next load, but has no face to be drawn again from.
 void PersonEditorPage::Reset() {
   PersonForm form = ReadForm();
   ResetPersonForm(form);
   ShowForm(form);
+  shownFace_.reset();
 }
 
 }  // namespace kaldur

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,7 @@ class PersonEditorPage final : public EditorPage {
   void ShowForm(const persons::PersonForm& form);
   void ShowNames(const std::array<std::string, 3>& names);
   void ShowStoredName();  // what the name boxes will store, as the file will hold it
-  void ShowFace(int face);
+  void ShowFace(std::optional<int> face);  // the portrait of `face`, the placeholder for none
   void Reset();
 
   std::unique_ptr<Ui::PersonEditorPage> ui_;
@@ -61,6 +62,8 @@ class PersonEditorPage final : public EditorPage {
   std::vector<QCheckBox*> skills_;
   std::vector<QCheckBox*> weapons_;
   persons::PersonForm shown_;  // what the last load showed: its person and location entries
+  // The face the portrait shows, as the last load or pick set it; nothing after a reset.
+  std::optional<int> shownFace_;
 };
 
 }  // namespace kaldur

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "portraits/face_numbers.h"
 #include "ui/dialog_service.h"
 #include "ui/kit/controls.h"
 #include "ui/portraits/portrait_shelf.h"
@@ -156,10 +155,6 @@ void TfrmPic::BuildCommands(QWidget* panel) {
   }
   newPersons_ = kit::Control<QPushButton>(panel, "Button7");
   addedPersons_ = kit::Control<QPushButton>(panel, "Button8");
-}
-
-int TfrmPic::PickedFace() const {
-  return portraits::PositionToFace(shelf_.PickerLimits().PickResult);
 }
 
 void TfrmPic::DrawPage() {

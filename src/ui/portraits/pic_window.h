@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "portraits/face_picker.h"
 
@@ -24,8 +25,8 @@ class TfrmPic final : public QDialog {
  public:
   TfrmPic(PortraitShelf& shelf, DialogService& dialogs, QWidget* parent = nullptr);
 
-  // The face number of the portrait picked, or −1.
-  int PickedFace() const;
+  // The face number of the portrait picked; nothing when none was.
+  std::optional<int> PickedFace() const { return picker_.Picked(); }
 
   // The cells' clicks (cell 0 to 20), the marker's, and the buttons.
   void ImageClick(int cell);

@@ -25,44 +25,51 @@ enum UnitColumn { kUnitNumber, kUnitType, kUnitSoldiers, kUnitExperience, kUnitM
 
 const std::array<kit::EditField, kFieldArmyEditCount>& FieldArmyEdits() {
   static const std::array<kit::EditField, kFieldArmyEditCount> table{{
-      {"Edit_ArmyX", "坐标X", KALDUR_FIELD(FieldArmy, X)},
-      {"Edit_ArmyY", "坐标Y", KALDUR_FIELD(FieldArmy, Y)},
-      {"Edit_ArmyMoney", "金钱", KALDUR_FIELD(FieldArmy, Gold)},
-      {"Edit_ArmyFood", "兵粮", KALDUR_FIELD(FieldArmy, Food)},
-      {"Edit_ArmyStartX", "出发X", KALDUR_FIELD(FieldArmy, StartX)},
-      {"Edit_ArmyStartY", "出发Y", KALDUR_FIELD(FieldArmy, StartY)},
+      {.Control = "Edit_ArmyX", .Caption = "坐标X", .Field = KALDUR_FIELD(FieldArmy, X)},
+      {.Control = "Edit_ArmyY", .Caption = "坐标Y", .Field = KALDUR_FIELD(FieldArmy, Y)},
+      {.Control = "Edit_ArmyMoney", .Caption = "金钱", .Field = KALDUR_FIELD(FieldArmy, Gold)},
+      {.Control = "Edit_ArmyFood", .Caption = "兵粮", .Field = KALDUR_FIELD(FieldArmy, Food)},
+      {.Control = "Edit_ArmyStartX", .Caption = "出发X", .Field = KALDUR_FIELD(FieldArmy, StartX)},
+      {.Control = "Edit_ArmyStartY", .Caption = "出发Y", .Field = KALDUR_FIELD(FieldArmy, StartY)},
   }};
   return table;
 }
 
 const std::array<kit::EditField, kUnitEditCount>& UnitEdits() {
   static const std::array<kit::EditField, kUnitEditCount> table{{
-      {"Edit_ArmyBingshu", "兵数", KALDUR_FIELD(Unit, Soldiers)},
-      {"Edit_ArmyJingyan", "经验", KALDUR_FIELD(Unit, Experience)},
-      {"Edit_ArmyShiqi", "士气", KALDUR_FIELD(Unit, Morale)},
+      {.Control = "Edit_ArmyBingshu", .Caption = "兵数", .Field = KALDUR_FIELD(Unit, Soldiers)},
+      {.Control = "Edit_ArmyJingyan", .Caption = "经验", .Field = KALDUR_FIELD(Unit, Experience)},
+      {.Control = "Edit_ArmyShiqi", .Caption = "士气", .Field = KALDUR_FIELD(Unit, Morale)},
   }};
   return table;
 }
 
 const kit::ComboField& TroopTypeCombo() {
-  static const kit::ComboField combo{"ComboBox_ArmyBingzhong",
-                                     "兵种",
-                                     KALDUR_FIELD(Unit, TroopType),
-                                     kit::EntryMap::NoneFirst,
-                                     0,
-                                     std::nullopt,
-                                     kit::BlankRule::Mapped,
-                                     kit::kTroopTypeEntries};
+  static const kit::ComboField combo{.Control = "ComboBox_ArmyBingzhong",
+                                     .Caption = "兵种",
+                                     .Field = KALDUR_FIELD(Unit, TroopType),
+                                     .Map = kit::EntryMap::NoneFirst,
+                                     .Rule = kit::BlankRule::Mapped,
+                                     .Entries = kit::kTroopTypeEntries};
   return combo;
 }
 
-const kit::BoxGroup& WeaponBoxes() {
-  static constexpr kit::BitBox boxes[] = {
-      {"CB_AB1", "冲车", 0, 0x01}, {"CB_AB2", "井阑", 0, 0x02}, {"CB_AB3", "霹雳车", 0, 0x04},
-      {"CB_AB4", "木兽", 0, 0x08}, {"CB_AB5", "木牛", 0, 0x10}, {"CB_AB6", "艨艟", 0, 0x20},
-      {"CB_AB7", "斗舰", 0, 0x40},
-  };
-  static const kit::BoxGroup group{KALDUR_FIELD(Unit, Weapons), boxes};
+// `CB_AB1`..`CB_AB7`: bits 0..6 of the unit's `Weapons`; bit 7 has no box.
+const std::array<kit::BitBox, kWeaponCount>& WeaponBoxes() {
+  static constexpr std::array<kit::BitBox, kWeaponCount> table{{
+      {.Control = "CB_AB1", .Caption = "冲车", .Byte = 0, .Mask = 0x01},
+      {.Control = "CB_AB2", .Caption = "井阑", .Byte = 0, .Mask = 0x02},
+      {.Control = "CB_AB3", .Caption = "霹雳车", .Byte = 0, .Mask = 0x04},
+      {.Control = "CB_AB4", .Caption = "木兽", .Byte = 0, .Mask = 0x08},
+      {.Control = "CB_AB5", .Caption = "木牛", .Byte = 0, .Mask = 0x10},
+      {.Control = "CB_AB6", .Caption = "艨艟", .Byte = 0, .Mask = 0x20},
+      {.Control = "CB_AB7", .Caption = "斗舰", .Byte = 0, .Mask = 0x40},
+  }};
+  return table;
+}
+
+const kit::BoxGroup& WeaponBoxGroup() {
+  static const kit::BoxGroup group{.Field = KALDUR_FIELD(Unit, Weapons), .Boxes = WeaponBoxes()};
   return group;
 }
 
@@ -115,6 +122,15 @@ const std::array<const char*, kUnitEditCount> kUnitEditControls{
     "Edit_ArmyBingshu", "Edit_ArmyJingyan", "Edit_ArmyShiqi"};
 const std::array<const char*, kWeaponCount> kWeaponControls{"CB_AB1", "CB_AB2", "CB_AB3", "CB_AB4",
                                                             "CB_AB5", "CB_AB6", "CB_AB7"};
+
+kit::BoundTables ArmyPageTables() {
+  return {
+      {"QLineEdit",
+       kit::ControlsOf(FieldArmyEdits(), UnitEdits(), kFieldArmyEditControls, kUnitEditControls)},
+      {"QComboBox", kit::ControlsOf(TroopTypeCombo())},
+      {"QCheckBox", kit::ControlsOf(WeaponBoxes(), kWeaponControls)},
+  };
+}
 
 kit::ReportColumns FieldArmyColumns() {
   static constexpr kit::ReportColumn columns[] = {
@@ -239,7 +255,7 @@ UnitForm LoadUnitForm(const GameState& state, int u) {
   form.TroopType = kit::ShownEntry(TroopTypeCombo(), state, {}, u, record);
   for (int i = 0; i < kUnitEditCount; ++i)
     form.Edits[i] = kit::ShownText(UnitEdits()[i], state, u, record);
-  kit::ShowBoxes(form.Weapons, WeaponBoxes(), state, u, record);
+  kit::ShowBoxes(form.Weapons, WeaponBoxGroup(), state, u, record);
   return form;
 }
 
@@ -262,7 +278,7 @@ kit::ConfirmOutcome ConfirmArmyPage(GameState& state, ArmyRecords& chosen, const
     kit::StoreCombo(TroopTypeCombo(), unit.TroopType, state, {}, record);
     for (int i = 0; i < kUnitEditCount; ++i)
       if (!kit::StoreEdit(UnitEdits()[i], unit.Edits[i], state, record, outcome)) return outcome;
-    kit::MergeBoxes(unit.Weapons, WeaponBoxes(), state, record);
+    kit::MergeBoxes(unit.Weapons, WeaponBoxGroup(), state, record);
   }
 
   if (leader >= kNoFieldArmy || !selection.FieldArmyListed) return outcome;

@@ -13,6 +13,7 @@
 
 #include "model/file_kind.h"
 #include "model/game_state.h"
+#include "ui/kit/logic/bound_tables.h"
 #include "ui/kit/logic/check.h"
 #include "ui/kit/logic/confirm_outcome.h"
 #include "ui/kit/logic/report_list.h"
@@ -72,6 +73,9 @@ struct UnitForm {
 extern const std::array<const char*, kFieldArmyEditCount> kFieldArmyEditControls;
 extern const std::array<const char*, kUnitEditCount> kUnitEditControls;
 extern const std::array<const char*, kWeaponCount> kWeaponControls;
+// Every control the page's tables and control lists name: the field army's and the unit's edit
+// boxes, the troop type and the weapon boxes.
+kit::BoundTables ArmyPageTables();
 
 FieldArmyForm LoadFieldArmyForm(const GameState& state, int leader);
 UnitForm LoadUnitForm(const GameState& state, int unit);

@@ -13,6 +13,7 @@ namespace kaldur::factions {
 
 namespace {
 
+using kit::BlankRule;
 using kit::ColumnSort;
 using kit::ComboField;
 using kit::EntryMap;
@@ -23,26 +24,34 @@ constexpr int kNamedSizes = 4;
 constexpr int kNoPersonEntry = kPersonCount;
 
 const ComboField& GovernorCombo() {
-  static const ComboField combo{
-      "ComboBox_CityMayor", "太守",  KALDUR_FIELD(City, Governor), EntryMap::Clamp,
-      kNoPersonEntry,       kNone16, kit::BlankRule::Mapped,       {}};
+  static const ComboField combo{.Control = "ComboBox_CityMayor",
+                                .Caption = "太守",
+                                .Field = KALDUR_FIELD(City, Governor),
+                                .Map = EntryMap::Clamp,
+                                .LastEntry = kNoPersonEntry,
+                                .LastStores = kNone16,
+                                .Rule = BlankRule::Mapped};
   return combo;
 }
 const ComboField& DirectiveCombo() {
-  static const ComboField combo{"ComboBox_CityGui",
-                                "都市方针",
-                                KALDUR_FIELD(City, Directive),
-                                EntryMap::Clamp,
-                                3,
-                                uint32_t{kNoSlot},
-                                kit::BlankRule::Mapped,
-                                kDirectiveEntries};
+  static const ComboField combo{.Control = "ComboBox_CityGui",
+                                .Caption = "都市方针",
+                                .Field = KALDUR_FIELD(City, Directive),
+                                .Map = EntryMap::Clamp,
+                                .LastEntry = 3,
+                                .LastStores = uint32_t{kNoSlot},
+                                .Rule = BlankRule::Mapped,
+                                .Entries = kDirectiveEntries};
   return combo;
 }
 const ComboField& TargetCombo() {
-  static const ComboField combo{"ComboBox_CityAim",     "目标都市", KALDUR_FIELD(City, TargetCity),
-                                EntryMap::Clamp,        kCityCount, kNone16,
-                                kit::BlankRule::Mapped, {}};
+  static const ComboField combo{.Control = "ComboBox_CityAim",
+                                .Caption = "目标都市",
+                                .Field = KALDUR_FIELD(City, TargetCity),
+                                .Map = EntryMap::Clamp,
+                                .LastEntry = kCityCount,
+                                .LastStores = kNone16,
+                                .Rule = BlankRule::Mapped};
   return combo;
 }
 
@@ -102,21 +111,36 @@ std::vector<std::string> SizeEntries(const GameState& state, int city) {
 
 const std::array<kit::EditField, kCityEditCount>& CityEdits() {
   static const std::array<kit::EditField, kCityEditCount> table{{
-      {"Edit_CityMoney", "金钱", KALDUR_FIELD(City, Gold)},
-      {"Edit_CityFood", "兵粮", KALDUR_FIELD(City, Food)},
-      {"Edit_CityAgr", "农业", KALDUR_FIELD(City, Agriculture)},
-      {"Edit_CityCom", "商业", KALDUR_FIELD(City, Commerce)},
-      {"Edit_CityTec", "技术", KALDUR_FIELD(City, Technology)},
-      {"Edit_CityDef", "防御", KALDUR_FIELD(City, Defence)},
-      {"Edit_CityMaxDef", "防御上限", KALDUR_FIELD(City, MaxDefence)},
-      {"Edit_CityPol", "治安", KALDUR_FIELD(City, PublicOrder)},
-      {"Edit_CityPop", "人口(百)", KALDUR_FIELD(City, Population)},
-      {"Edit_CityAAim", "农业目标", KALDUR_FIELD(City, AgricultureGoal)},
-      {"Edit_CityCAim", "商业目标", KALDUR_FIELD(City, CommerceGoal)},
-      {"Edit_CityTAim", "技术目标", KALDUR_FIELD(City, TechnologyGoal)},
-      {"Edit_CityDAim", "防御目标", KALDUR_FIELD(City, DefenceGoal)},
+      {.Control = "Edit_CityMoney", .Caption = "金钱", .Field = KALDUR_FIELD(City, Gold)},
+      {.Control = "Edit_CityFood", .Caption = "兵粮", .Field = KALDUR_FIELD(City, Food)},
+      {.Control = "Edit_CityAgr", .Caption = "农业", .Field = KALDUR_FIELD(City, Agriculture)},
+      {.Control = "Edit_CityCom", .Caption = "商业", .Field = KALDUR_FIELD(City, Commerce)},
+      {.Control = "Edit_CityTec", .Caption = "技术", .Field = KALDUR_FIELD(City, Technology)},
+      {.Control = "Edit_CityDef", .Caption = "防御", .Field = KALDUR_FIELD(City, Defence)},
+      {.Control = "Edit_CityMaxDef",
+       .Caption = "防御上限",
+       .Field = KALDUR_FIELD(City, MaxDefence)},
+      {.Control = "Edit_CityPol", .Caption = "治安", .Field = KALDUR_FIELD(City, PublicOrder)},
+      {.Control = "Edit_CityPop", .Caption = "人口(百)", .Field = KALDUR_FIELD(City, Population)},
+      {.Control = "Edit_CityAAim",
+       .Caption = "农业目标",
+       .Field = KALDUR_FIELD(City, AgricultureGoal)},
+      {.Control = "Edit_CityCAim",
+       .Caption = "商业目标",
+       .Field = KALDUR_FIELD(City, CommerceGoal)},
+      {.Control = "Edit_CityTAim",
+       .Caption = "技术目标",
+       .Field = KALDUR_FIELD(City, TechnologyGoal)},
+      {.Control = "Edit_CityDAim", .Caption = "防御目标", .Field = KALDUR_FIELD(City, DefenceGoal)},
   }};
   return table;
+}
+
+kit::BoundTables CityPageTables() {
+  return {
+      {"QComboBox", kit::ControlsOf(GovernorCombo(), DirectiveCombo(), TargetCombo())},
+      {"QLineEdit", kit::ControlsOf(CityEdits())},
+  };
 }
 
 std::string& CityForm::Edit(std::string_view control) {
@@ -143,8 +167,8 @@ kit::ConfirmOutcome ConfirmCityPage(GameState& state, const CityForm& form, int 
   kit::ConfirmOutcome outcome;
   const std::vector<int> record{city};
   // The entry past the corps rows keeps a reference to a corps not in use as it is.
-  if (const auto corps = form.Corps ? kit::CorpsValueOf(state, *form.Corps, state.City.Corps[city])
-                                    : std::nullopt)
+  if (const auto corps =
+          form.Corps ? kit::CorpsValueOf(state, *form.Corps, state.City.Corps[city]) : std::nullopt)
     state.City.Corps[city] = static_cast<uint8_t>(*corps);
   kit::StoreCombo(GovernorCombo(), form.Governor, state, {}, record);
   if (form.Size && *form.Size < kNamedSizes)

@@ -11,6 +11,7 @@
 #include "model/file_kind.h"
 #include "model/game_state.h"
 #include "ui/kit/logic/bindings.h"
+#include "ui/kit/logic/bound_tables.h"
 #include "ui/kit/logic/confirm_outcome.h"
 #include "ui/kit/logic/report_list.h"
 
@@ -34,6 +35,9 @@ std::vector<std::string> SizeEntries(const GameState& state, int city);
 inline constexpr int kCityEditCount = 13;
 // The city's edit boxes in storing order: 金钱 … 人口(百), then the four goals.
 const std::array<kit::EditField, kCityEditCount>& CityEdits();
+// Every control the page's tables name: the governor, directive and target drop-downs and the
+// edit boxes.
+kit::BoundTables CityPageTables();
 
 struct CityForm {
   std::optional<int> Corps;     // `ComboBox_CityGroup`: as kit::CorpsChoices lists it

@@ -12,6 +12,7 @@ namespace kaldur::factions {
 
 namespace {
 
+using kit::BlankRule;
 using kit::ComboField;
 using kit::EditField;
 using kit::EntryMap;
@@ -19,55 +20,49 @@ using kit::EntryMap;
 // The force's own fields (record: the force slot) and the ruler's field-army row (record: the
 // ruler), in storing order.
 const ComboField& TitleCombo() {
-  static const ComboField combo{"ComboBox_ForceDegree",
-                                "官位",
-                                KALDUR_FIELD(Force, Title),
-                                EntryMap::NoneFirst,
-                                0,
-                                std::nullopt,
-                                kit::BlankRule::Mapped,
-                                kTitleEntries};
+  static const ComboField combo{.Control = "ComboBox_ForceDegree",
+                                .Caption = "官位",
+                                .Field = KALDUR_FIELD(Force, Title),
+                                .Map = EntryMap::NoneFirst,
+                                .Rule = BlankRule::Mapped,
+                                .Entries = kTitleEntries};
   return combo;
 }
 const ComboField& StateNameCombo() {
-  static const ComboField combo{"ComboBox_ForceName",
-                                "国号",
-                                KALDUR_FIELD(Force, StateName),
-                                EntryMap::NoneFirst,
-                                0,
-                                std::nullopt,
-                                kit::BlankRule::Mapped,
-                                kStateNameEntries};
+  static const ComboField combo{.Control = "ComboBox_ForceName",
+                                .Caption = "国号",
+                                .Field = KALDUR_FIELD(Force, StateName),
+                                .Map = EntryMap::NoneFirst,
+                                .Rule = BlankRule::Mapped,
+                                .Entries = kStateNameEntries};
   return combo;
 }
 const ComboField& WanderingCombo() {
-  static const ComboField combo{"ComboBox_ForceOutCast",
-                                "放浪",
-                                KALDUR_FIELD(Force, Wandering),
-                                EntryMap::Exact,
-                                0,
-                                std::nullopt,
-                                kit::BlankRule::Mapped,
-                                kWanderingEntries};
+  static const ComboField combo{.Control = "ComboBox_ForceOutCast",
+                                .Caption = "放浪",
+                                .Field = KALDUR_FIELD(Force, Wandering),
+                                .Map = EntryMap::Exact,
+                                .Rule = BlankRule::Mapped,
+                                .Entries = kWanderingEntries};
   return combo;
 }
 const ComboField& CityCombo() {
-  static const ComboField combo{"ComboBox_OutCastCity",
-                                "城市",
-                                KALDUR_FIELD(FieldArmy, City),
-                                EntryMap::NoneFirst,
-                                0,
-                                std::nullopt,
-                                kit::BlankRule::Mapped,
-                                kOutCastCityEntries};
+  static const ComboField combo{.Control = "ComboBox_OutCastCity",
+                                .Caption = "城市",
+                                .Field = KALDUR_FIELD(FieldArmy, City),
+                                .Map = EntryMap::NoneFirst,
+                                .Rule = BlankRule::Mapped,
+                                .Entries = kOutCastCityEntries};
   return combo;
 }
 const EditField& MoneyEdit() {
-  static const EditField edit{"Edit_OutCastMoney", "金", KALDUR_FIELD(FieldArmy, Gold)};
+  static const EditField edit{
+      .Control = "Edit_OutCastMoney", .Caption = "金", .Field = KALDUR_FIELD(FieldArmy, Gold)};
   return edit;
 }
 const EditField& FoodEdit() {
-  static const EditField edit{"Edit_OutCastFood", "粮", KALDUR_FIELD(FieldArmy, Food)};
+  static const EditField edit{
+      .Control = "Edit_OutCastFood", .Caption = "粮", .Field = KALDUR_FIELD(FieldArmy, Food)};
   return edit;
 }
 
@@ -124,6 +119,13 @@ bool StoreWanderingRow(GameState& state, const ForceForm& form, int k, bool wasW
 }
 
 }  // namespace
+
+kit::BoundTables ForcePageTables() {
+  return {
+      {"QComboBox", kit::ControlsOf(TitleCombo(), StateNameCombo(), WanderingCombo(), CityCombo())},
+      {"QLineEdit", kit::ControlsOf(MoneyEdit(), FoodEdit())},
+  };
+}
 
 ForceForm LoadForceForm(const GameState& state, int row) {
   ForceForm form;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/game_state.h"
+#include "ui/kit/logic/bound_tables.h"
 #include "ui/kit/logic/confirm_outcome.h"
 
 namespace kaldur::factions {
@@ -25,6 +26,10 @@ struct ForceForm {
   std::string Money;             // `Edit_OutCastMoney`
   std::string Food;              // `Edit_OutCastFood`
 };
+
+// Every control the forces and corps page's tables name: the force's drop-downs and its ruler's
+// money and food. The corps half binds no field through a table.
+kit::BoundTables ForcePageTables();
 
 // Row `row` of the force list (its last row, one past the forces, is "新建").
 ForceForm LoadForceForm(const GameState& state, int row);

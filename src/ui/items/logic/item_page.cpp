@@ -16,12 +16,31 @@ enum Column { kNumber, kName, kKind, kOwner, kBonus, kValue };
 constexpr int kKinds = static_cast<int>(kItemKindEntries.size());
 constexpr int kNoPersonEntry = kPersonCount;
 
-const kit::EditField kImage{"Edit_ItemImage", "图像", KALDUR_FIELD(Item, Image)};
-const kit::EditField kBonusEdit{"Edit_ItemAdd", "增加能力", KALDUR_FIELD(Item, Bonus)};
-const kit::EditField kValueEdit{"Edit_ItemValue", "价值", KALDUR_FIELD(Item, Value)};
-const kit::ComboField kOwnerCombo{
-    "ComboBox_ItemOwner", "拥有者", KALDUR_FIELD(Item, Owner), kit::EntryMap::Clamp,
-    kNoPersonEntry,       kNone16,  kit::BlankRule::Mapped,    {}};
+const kit::EditField& ImageEdit() {
+  static const kit::EditField edit{
+      .Control = "Edit_ItemImage", .Caption = "图像", .Field = KALDUR_FIELD(Item, Image)};
+  return edit;
+}
+const kit::EditField& BonusEdit() {
+  static const kit::EditField edit{
+      .Control = "Edit_ItemAdd", .Caption = "增加能力", .Field = KALDUR_FIELD(Item, Bonus)};
+  return edit;
+}
+const kit::EditField& ValueEdit() {
+  static const kit::EditField edit{
+      .Control = "Edit_ItemValue", .Caption = "价值", .Field = KALDUR_FIELD(Item, Value)};
+  return edit;
+}
+const kit::ComboField& OwnerCombo() {
+  static const kit::ComboField combo{.Control = "ComboBox_ItemOwner",
+                                     .Caption = "拥有者",
+                                     .Field = KALDUR_FIELD(Item, Owner),
+                                     .Map = kit::EntryMap::Clamp,
+                                     .LastEntry = kNoPersonEntry,
+                                     .LastStores = kNone16,
+                                     .Rule = kit::BlankRule::Mapped};
+  return combo;
+}
 
 std::string KindText(int kind) {
   return kind < kKinds ? kItemKindEntries[kind] : std::to_string(kind);
@@ -34,6 +53,13 @@ void SetOwner(GameState& state, int item, int person) {
 bool IsItem(int item) { return item >= 0 && item < kItemCount; }
 
 }  // namespace
+
+kit::BoundTables ItemPageTables() {
+  return {
+      {"QLineEdit", kit::ControlsOf(ImageEdit(), BonusEdit(), ValueEdit())},
+      {"QComboBox", kit::ControlsOf(OwnerCombo())},
+  };
+}
 
 kit::ReportColumns ItemColumns() {
   static constexpr kit::ReportColumn columns[] = {
@@ -78,23 +104,23 @@ int KindOfEntry(const GameState& state, int item, int entry) {
 ItemForm LoadItemForm(const GameState& state, int item) {
   const std::vector<int> record{item};
   ItemForm form;
-  form.Image = kit::ShownText(kImage, state, item, record);
+  form.Image = kit::ShownText(ImageEdit(), state, item, record);
   const int kind = state.Item.Kind[item];
   form.Kind = kind < kKinds ? kind : kKinds;  // past the names: the extra entry
-  form.Bonus = kit::ShownText(kBonusEdit, state, item, record);
-  form.Value = kit::ShownText(kValueEdit, state, item, record);
-  form.Owner = kit::ShownEntry(kOwnerCombo, state, {}, item, record);
+  form.Bonus = kit::ShownText(BonusEdit(), state, item, record);
+  form.Value = kit::ShownText(ValueEdit(), state, item, record);
+  form.Owner = kit::ShownEntry(OwnerCombo(), state, {}, item, record);
   return form;
 }
 
 kit::ConfirmOutcome ConfirmItemPage(GameState& state, const ItemForm& form, int item) {
   kit::ConfirmOutcome outcome;
   const std::vector<int> record{item};
-  if (!kit::StoreEdit(kImage, form.Image, state, record, outcome)) return outcome;
+  if (!kit::StoreEdit(ImageEdit(), form.Image, state, record, outcome)) return outcome;
   if (form.Kind && *form.Kind < kKinds) state.Item.Kind[item] = static_cast<uint8_t>(*form.Kind);
-  if (!kit::StoreEdit(kBonusEdit, form.Bonus, state, record, outcome)) return outcome;
-  if (!kit::StoreEdit(kValueEdit, form.Value, state, record, outcome)) return outcome;
-  kit::StoreCombo(kOwnerCombo, form.Owner, state, {}, record);
+  if (!kit::StoreEdit(BonusEdit(), form.Bonus, state, record, outcome)) return outcome;
+  if (!kit::StoreEdit(ValueEdit(), form.Value, state, record, outcome)) return outcome;
+  kit::StoreCombo(OwnerCombo(), form.Owner, state, {}, record);
   return outcome;
 }
 

@@ -8,12 +8,16 @@
 #include <vector>
 
 #include "model/game_state.h"
+#include "ui/kit/logic/bound_tables.h"
 #include "ui/kit/logic/confirm_outcome.h"
 #include "ui/kit/logic/report_list.h"
 
 namespace kaldur::items {
 
 inline constexpr int kItemNameCount = kItemCount;
+
+// Every control the page's tables name: the item's edit boxes and its owner.
+kit::BoundTables ItemPageTables();
 
 // `ListView_Item`: 编号, 宝物, 种类, 拥有者, 增加能力, 价值.
 kit::ReportColumns ItemColumns();

@@ -15,19 +15,35 @@ using kit::ColumnSort;
 
 enum Column { kNumber, kName, kFacility, kCorps, kDefence, kMaxDefence };
 
-const kit::ComboField kFacilityCombo{"ComboBox_FortSort",
-                                     "设施",
-                                     KALDUR_FIELD(Region, Facility),
-                                     kit::EntryMap::NoneFirst,
-                                     0,
-                                     std::nullopt,
-                                     kit::BlankRule::Mapped,
-                                     kFacilityEntries};
-const kit::EditField kDefenceEdit{"Edit_FortDef", "防御", KALDUR_FIELD(Region, Defence)};
-const kit::EditField kMaxDefenceEdit{"Edit_FortMaxDef", "最大防御",
-                                     KALDUR_FIELD(Region, MaxDefence)};
+const kit::ComboField& FacilityCombo() {
+  static const kit::ComboField combo{.Control = "ComboBox_FortSort",
+                                     .Caption = "设施",
+                                     .Field = KALDUR_FIELD(Region, Facility),
+                                     .Map = kit::EntryMap::NoneFirst,
+                                     .Rule = kit::BlankRule::Mapped,
+                                     .Entries = kFacilityEntries};
+  return combo;
+}
+const kit::EditField& DefenceEdit() {
+  static const kit::EditField edit{
+      .Control = "Edit_FortDef", .Caption = "防御", .Field = KALDUR_FIELD(Region, Defence)};
+  return edit;
+}
+const kit::EditField& MaxDefenceEdit() {
+  static const kit::EditField edit{.Control = "Edit_FortMaxDef",
+                                   .Caption = "最大防御",
+                                   .Field = KALDUR_FIELD(Region, MaxDefence)};
+  return edit;
+}
 
 }  // namespace
+
+kit::BoundTables RegionPageTables() {
+  return {
+      {"QComboBox", kit::ControlsOf(FacilityCombo())},
+      {"QLineEdit", kit::ControlsOf(DefenceEdit(), MaxDefenceEdit())},
+  };
+}
 
 kit::ReportColumns RegionColumns() {
   static constexpr kit::ReportColumn columns[] = {
@@ -71,23 +87,24 @@ kit::ChoiceList RegionCorpsChoices(const GameState& state, std::span<const std::
 RegionForm LoadRegionForm(const GameState& state, int region) {
   const std::vector<int> record{region};
   RegionForm form;
-  form.Facility = kit::ShownEntry(kFacilityCombo, state, {}, region, record);
+  form.Facility = kit::ShownEntry(FacilityCombo(), state, {}, region, record);
   form.Corps = kit::CorpsEntryOf(state, state.Region.Corps[region]);
-  form.Defence = kit::ShownText(kDefenceEdit, state, region, record);
-  form.MaxDefence = kit::ShownText(kMaxDefenceEdit, state, region, record);
+  form.Defence = kit::ShownText(DefenceEdit(), state, region, record);
+  form.MaxDefence = kit::ShownText(MaxDefenceEdit(), state, region, record);
   return form;
 }
 
 kit::ConfirmOutcome ConfirmRegionPage(GameState& state, const RegionForm& form, int region) {
   kit::ConfirmOutcome outcome;
   const std::vector<int> record{region};
-  kit::StoreCombo(kFacilityCombo, form.Facility, state, {}, record);
+  kit::StoreCombo(FacilityCombo(), form.Facility, state, {}, record);
   // The entry past the corps rows keeps a reference to a corps not in use as it is.
-  if (const auto corps = form.Corps ? kit::CorpsValueOf(state, *form.Corps, state.Region.Corps[region])
-                                    : std::nullopt)
+  if (const auto corps = form.Corps
+                             ? kit::CorpsValueOf(state, *form.Corps, state.Region.Corps[region])
+                             : std::nullopt)
     state.Region.Corps[region] = static_cast<uint8_t>(*corps);
-  if (!kit::StoreEdit(kDefenceEdit, form.Defence, state, record, outcome)) return outcome;
-  kit::StoreEdit(kMaxDefenceEdit, form.MaxDefence, state, record, outcome);
+  if (!kit::StoreEdit(DefenceEdit(), form.Defence, state, record, outcome)) return outcome;
+  kit::StoreEdit(MaxDefenceEdit(), form.MaxDefence, state, record, outcome);
   return outcome;
 }
 

@@ -7,11 +7,15 @@
 #include <vector>
 
 #include "model/game_state.h"
+#include "ui/kit/logic/bound_tables.h"
 #include "ui/kit/logic/choice_list.h"
 #include "ui/kit/logic/confirm_outcome.h"
 #include "ui/kit/logic/report_list.h"
 
 namespace kaldur::items {
+
+// Every control the page's tables name: the fortification and the two defences.
+kit::BoundTables RegionPageTables();
 
 // `ListView_Fort`: 编号, 地域, 建筑, 所属, 防御, 最大防御.
 kit::ReportColumns RegionColumns();

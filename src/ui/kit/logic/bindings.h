@@ -41,9 +41,9 @@ struct ComboField {
   FieldRef Field;
   EntryMap Map;
   int LastEntry = 0;
-  std::optional<uint32_t> LastStores;
+  std::optional<uint32_t> LastStores = std::nullopt;
   BlankRule Rule = BlankRule::Mapped;
-  EntryList Entries;  // the fixed entries; empty for lists filled at run time
+  EntryList Entries = {};  // the fixed entries; empty for lists filled at run time
 };
 
 struct EditField {

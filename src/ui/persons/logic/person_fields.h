@@ -8,6 +8,7 @@
 
 #include "model/fields.h"
 #include "ui/kit/logic/bindings.h"
+#include "ui/kit/logic/bound_tables.h"
 #include "ui/persons/logic/person_entries.h"
 
 namespace kaldur::persons {
@@ -39,6 +40,10 @@ const std::array<BitBox, kWeaponBoxCount>& WeaponBoxes();
 // The same boxes with the fields they address.
 const BoxGroup& SkillBoxGroup();
 const BoxGroup& WeaponBoxGroup();
+
+// Every control the person editor's tables name: the name boxes, the drop-downs, the edit boxes
+// and the check boxes.
+kit::BoundTables PersonEditorTables();
 
 // Index of a control in its table, or -1.
 int PersonComboIndex(std::string_view control);

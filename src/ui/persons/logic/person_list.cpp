@@ -111,6 +111,10 @@ std::vector<kit::ReportRow> BuildPersonRows(const GameState& state, const Editor
   return rows;
 }
 
+kit::BoundTables PersonSearchTables() {
+  return {{"QLineEdit", kit::ControlsOf(kSearchAbilityControls)}};
+}
+
 std::optional<std::string> RunPersonSearch(const GameState& state,
                                            std::span<const std::string> plainNames,
                                            const PersonSearch& search, EditorState& editor) {

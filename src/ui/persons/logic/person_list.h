@@ -11,6 +11,7 @@
 
 #include "model/editor_state.h"
 #include "model/game_state.h"
+#include "ui/kit/logic/bound_tables.h"
 #include "ui/kit/logic/report_list.h"
 
 namespace kaldur::persons {
@@ -41,6 +42,8 @@ struct PersonSearch {
 };
 inline constexpr std::array<const char*, 5> kSearchAbilityControls{
     "Edit_STongshuai", "Edit_SWuli", "Edit_SZhili", "Edit_SZhengzhi", "Edit_SMeili"};
+// Every control the search page's lists name: the ability boxes.
+kit::BoundTables PersonSearchTables();
 
 // Sets `SearchMatch`; the message of a box that holds no integer, in which case nothing changes.
 std::optional<std::string> RunPersonSearch(const GameState& state,

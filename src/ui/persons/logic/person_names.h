@@ -18,8 +18,11 @@ struct NameBox {
   const char* Control;
   const char* Caption;
 };
-inline constexpr std::array<NameBox, 3> kNameBoxes{
-    {{"Edit_Xing", "姓"}, {"Edit_Ming", "名"}, {"Edit_Zi", "字"}}};
+inline constexpr std::array<NameBox, 3> kNameBoxes{{
+    {.Control = "Edit_Xing", .Caption = "姓"},
+    {.Control = "Edit_Ming", .Caption = "名"},
+    {.Control = "Edit_Zi", .Caption = "字"},
+}};
 
 // A typed name made ready for its field, or why it cannot go there.
 struct Big5Name {

@@ -10,6 +10,7 @@
 #include "model/editor_state.h"
 #include "model/game_state.h"
 #include "ui/kit/logic/bindings.h"
+#include "ui/kit/logic/bound_tables.h"
 #include "ui/kit/logic/confirm_outcome.h"
 
 namespace kaldur::persons {
@@ -19,6 +20,8 @@ inline constexpr int kPlayerEditCount = 24;
 // 回数, 胜利, 连胜.
 const std::array<kit::EditField, kPlayerEditCount>& PlayerEdits();
 inline constexpr std::array<const char*, 3> kDateControls{"Edit_Year", "Edit_Month", "Edit_Day"};
+// Every control the page's tables name: the edit boxes and the date boxes.
+kit::BoundTables PlayerPageTables();
 
 struct PlayerForm {
   int PlayerEntry = 0;  // `ComboBox_Player`: person n, 832 "无"
