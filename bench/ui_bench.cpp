@@ -143,9 +143,9 @@ void BM_PickerPage(benchmark::State& state) {
   bool forward = true;
   for (auto _ : state) {
     if (forward)
-      picker.Button4Click();
+      picker.ShowNextPage();
     else
-      picker.Button3Click();
+      picker.ShowPreviousPage();
     forward = !forward;
     QApplication::processEvents();  // the repaint
   }

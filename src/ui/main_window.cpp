@@ -44,9 +44,9 @@ TForm_Main::TForm_Main(const PersonRosters& rosters, std::unique_ptr<DialogServi
       links_([this](kit::PageId page) { ShowPage(page); },
              [this](kit::PageId page) { Page(page).LoadPage(); },
              [this](kit::PageId page) { Page(page); }),
-      context_{game_,     editor_, selectors_, rosters_,
-               lists_,    *dialogs_, links_,   portraits_,
-               [this](EditorPage& origin) { StateChanged(&origin); }},
+      context_{game_,    editor_,    selectors_,
+               rosters_, lists_,     *dialogs_,
+               links_,   portraits_, [this](EditorPage& origin) { StateChanged(&origin); }},
       memo_(std::move(memo)),
       pages_(pages) {
   kit::KeepDropDownLengths();

@@ -45,15 +45,14 @@ class TForm_Main final : public QMainWindow {
   // the one shown when the window opens.
   explicit TForm_Main(const PersonRosters& rosters,
                       std::unique_ptr<DialogService> dialogs = nullptr, LayoutMemo memo = {},
-                      PageRegistry pages = EditorPages(),
-                      kit::PageId firstShown = kFirstPageShown);
+                      PageRegistry pages = EditorPages(), kit::PageId firstShown = kFirstPageShown);
   ~TForm_Main() override;
 
   // The menu commands.
-  void Menu_OpenClick();  // open dialog, then OpenFile
-  void Reload();          // the file again, unsaved changes dropped, the player page shown
-  void Menu_SaveClick();  // write the state into the file, after a ".bak" copy
-  void Menu_HelpClick();  // the about window
+  void Menu_OpenClick();       // open dialog, then OpenFile
+  void Reload();               // the file again, unsaved changes dropped, the player page shown
+  void Menu_SaveClick();       // write the state into the file, after a ".bak" copy
+  void Menu_HelpClick();       // the about window
   void ChooseInstallFolder();  // the game's install folder again, its portraits reopened
 
   // The open command after its dialog: asks about unsaved changes, then reads `path`.
@@ -99,7 +98,7 @@ class TForm_Main final : public QMainWindow {
  private:
   void MakeTabs(kit::PageId firstShown);
   int TabIndex(kit::PageId page) const;  // -1 for a page the window does not have
-  EditorPage& BuildPage(int index);  // the page of that tab, built when it is not yet
+  EditorPage& BuildPage(int index);      // the page of that tab, built when it is not yet
   void ShowPage(kit::PageId page);
   template <class Phase>
   void ForEachBuiltPage(Phase phase);

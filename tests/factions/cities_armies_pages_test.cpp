@@ -16,8 +16,8 @@
 
 #include "cli/state_json.h"
 #include "loaded_page_fixture.h"
-#include "ui/factions/armies_page.h"
 #include "model/game_file.h"
+#include "ui/factions/armies_page.h"
 #include "ui/kit/report_table_model.h"
 
 namespace kaldur {

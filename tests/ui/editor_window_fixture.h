@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "scripted_dialogs.h"
-#include "ui/kit/logic/bound_tables.h"
 #include "ui/core/person_rosters.h"
+#include "ui/kit/logic/bound_tables.h"
 #include "ui/layout_memo.h"
 #include "ui/main_window.h"
 
@@ -16,7 +16,6 @@ namespace kaldur {
 
 // A memo in `file` for a screen with room for the window (the offscreen screen is 800 × 600).
 inline LayoutMemo TestMemo(const QString& file) { return LayoutMemo(file, QSize(1920, 1080)); }
-
 
 // The rosters built into the program (no user files).
 const PersonRosters& BuiltInRosters();

@@ -170,7 +170,6 @@ class LazyPagesTest : public testing::Test {
   std::unique_ptr<TForm_Main> lazy_;
 };
 
-
 TEST_F(LazyPagesTest, StartsWithTheFirstPageOnlyAtTheSizeOfAllPages) {
   for (const PageId page : kEveryPage) {
     EXPECT_TRUE(eager_->IsBuilt(page));

@@ -35,8 +35,8 @@ struct FormInfo {
   const char* Confirm;  // the button that stores the form
   // The form's controls; none listed: every edit box, drop-down and check box of the page.
   std::vector<const char*> Controls;
-  const char* List;          // the list whose selected row is the form's record, if any
-  const char* Record;               // the page's record the form shows ("person": the editor's)
+  const char* List;                  // the list whose selected row is the form's record, if any
+  const char* Record;                // the page's record the form shows ("person": the editor's)
   void (*Load)(TForm_Main& window);  // the page's load action (its 撤销修改); none: see RunLoad
 };
 
@@ -233,7 +233,7 @@ struct Change {
 struct Press {
   const GameState& Before;
   const EditorState& Editor;
-  int ForceRow;     // the forces page's rows before the press
+  int ForceRow;  // the forces page's rows before the press
   int RelationRow;
   std::optional<int> CorpsRow;
   const TForm_Main& Window;

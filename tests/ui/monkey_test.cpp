@@ -60,7 +60,7 @@ class Monkey {
       if (Below(4) == 0) {  // the real picker, turned a page and left or picked from
         TfrmPic picker(shelf, dialogs_);
         picker.show();
-        picker.Button4Click();
+        picker.ShowNextPage();
         auto* cell = picker.findChild<QLabel*>(
             QStringLiteral("Image%1").arg(1 + Below(portraits::kPickerCells)));
         if (Below(2) == 0 && cell && cell->isVisible()) QTest::mouseClick(cell, Qt::LeftButton);

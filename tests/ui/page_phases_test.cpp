@@ -83,9 +83,9 @@ TEST_F(PagePhasesTest, AReadRunsEachPhaseOverEveryBuiltPageBeforeTheNext) {
   MakeWindow(false);
   window_->OpenFile(CopyDemoFile(folder_, "Save001.kaldur"));
   const std::vector<std::string> expected{
-      "p1 reset",         "p2 reset",         "p3 reset",         "p1 lists",
-      "p2 lists",         "p3 lists",         "p1 first records", "p2 first records",
-      "p3 first records", "p1 forms",         "p2 forms",         "p3 forms"};
+      "p1 reset",         "p2 reset", "p3 reset",         "p1 lists",
+      "p2 lists",         "p3 lists", "p1 first records", "p2 first records",
+      "p3 first records", "p1 forms", "p2 forms",         "p3 forms"};
   EXPECT_EQ(log_, expected);
 
   log_.clear();
@@ -98,13 +98,13 @@ TEST_F(PagePhasesTest, APageBuiltLaterRunsThePhasesAloneOnTheStateAsItIsThen) {
   ASSERT_TRUE(window_->IsBuilt(kSecond));
   ASSERT_FALSE(window_->IsBuilt(kFirst));
   window_->OpenFile(CopyDemoFile(folder_, "Save001.kaldur"));
-  EXPECT_EQ(log_, (std::vector<std::string>{"p2 reset", "p2 lists", "p2 first records",
-                                             "p2 forms"}));
+  EXPECT_EQ(log_,
+            (std::vector<std::string>{"p2 reset", "p2 lists", "p2 first records", "p2 forms"}));
 
   log_.clear();
   window_->findChild<QTabWidget*>(QStringLiteral("PageControl"))->setCurrentIndex(2);
-  EXPECT_EQ(log_, (std::vector<std::string>{"p3 reset", "p3 lists", "p3 first records",
-                                             "p3 forms"}));
+  EXPECT_EQ(log_,
+            (std::vector<std::string>{"p3 reset", "p3 lists", "p3 first records", "p3 forms"}));
   EXPECT_FALSE(window_->IsBuilt(kFirst));
 }
 

@@ -279,12 +279,8 @@ void ArmiesPage::Garrison(GarrisonPreset preset, int city) {
   LoadUnitPage();
 }
 
-void ArmiesPage::Btn_CityArmyNClick() {
-  Garrison(GarrisonPreset::Medium, chosen_.City);
-}
-void ArmiesPage::Btn_CityArmySClick() {
-  Garrison(GarrisonPreset::Strong, chosen_.City);
-}
+void ArmiesPage::Btn_CityArmyNClick() { Garrison(GarrisonPreset::Medium, chosen_.City); }
+void ArmiesPage::Btn_CityArmySClick() { Garrison(GarrisonPreset::Strong, chosen_.City); }
 void ArmiesPage::Btn_CityArmyANClick() { Garrison(GarrisonPreset::BasicEverywhere, 0); }
 void ArmiesPage::Btn_CityArmyASClick() { Garrison(GarrisonPreset::StrongEverywhere, 0); }
 

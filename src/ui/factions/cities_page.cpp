@@ -61,8 +61,9 @@ void CitiesPage::BuildCityLists() { list_->Rebuild(CityRows(context_.Game, Sourc
 void CitiesPage::FollowCorpsRows() {
   model_.Refresh(CityRows(context_.Game, Sources()));
   const int city = currentCity_;
-  corps_.Follow(kit::CorpsChoices(context_.Game, Sources().CorpsRows, context_.Game.City.Corps[city]),
-                context_.Game.City.Corps[city]);
+  corps_.Follow(
+      kit::CorpsChoices(context_.Game, Sources().CorpsRows, context_.Game.City.Corps[city]),
+      context_.Game.City.Corps[city]);
 }
 
 void CitiesPage::LoadPage() {
@@ -119,9 +120,7 @@ void CitiesPage::Btn_SelMayorClick() {
   BuildCityLists();
 }
 
-void CitiesPage::OpenGarrison() {
-  context_.Links.Open(kit::PageId::Armies, currentCity_);
-}
+void CitiesPage::OpenGarrison() { context_.Links.Open(kit::PageId::Armies, currentCity_); }
 
 CityForm CitiesPage::ReadForm() const {
   CityForm form;

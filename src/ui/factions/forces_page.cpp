@@ -1,7 +1,5 @@
 #include "ui/factions/forces_page.h"
 
-#include <algorithm>
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -10,11 +8,12 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <algorithm>
 
+#include "model/queries.h"
 #include "ui/core/force_colors.h"
 #include "ui/factions/logic/faction_entries.h"
 #include "ui/factions/logic/faction_ops.h"
-#include "model/queries.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/logic/choice_list.h"
 #include "ui_page_forces.h"
@@ -213,15 +212,14 @@ void ForcesPage::ListBox_ForceRelationClick() {
 }
 
 void ForcesPage::Button_ForceRelationClick() {
-  const kit::ConfirmOutcome outcome = StoreRelation(
-      context_.Game, forceRow_, relationRow_,
-      Utf8(ui_->Edit_ForceRelation->text()), ui_->CB_Ally->isChecked());
+  const kit::ConfirmOutcome outcome =
+      StoreRelation(context_.Game, forceRow_, relationRow_, Utf8(ui_->Edit_ForceRelation->text()),
+                    ui_->CB_Ally->isChecked());
   kit::ReportOutcome(this, context_.Dialogs, outcome);
   if (outcome.Stopped()) return;
   StateChanged();
   loadedRelation_ = ReadRelationBoxes();  // stored now
-  const std::vector<std::string> rows =
-      RelationRows(context_.Game, forceRows_, forceRow_);
+  const std::vector<std::string> rows = RelationRows(context_.Game, forceRows_, forceRow_);
   const int row = relationRow_;
   if (row >= 0 && row < ui_->ListBox_ForceRelation->count() && row < static_cast<int>(rows.size()))
     ui_->ListBox_ForceRelation->item(row)->setText(Qt8(rows[row]));
@@ -254,8 +252,7 @@ void ForcesPage::SwapColours() {
 void ForcesPage::Btn_MConfirm6Click() {
   const CorpsHalf corpsHalf = ReadCorpsHalf();
   const ForceForm form = ReadForceForm();
-  const kit::ConfirmOutcome outcome =
-      ConfirmForcePage(context_.Game, form, forceRow_);
+  const kit::ConfirmOutcome outcome = ConfirmForcePage(context_.Game, form, forceRow_);
   kit::ReportOutcome(this, context_.Dialogs, outcome);
   const bool refused = outcome.StoppedAt && outcome.StoppedAt->empty();
   if (refused) return;
@@ -379,8 +376,7 @@ void ForcesPage::ShowCorpsForm(const CorpsForm& form) {
 
 void ForcesPage::FillTargetList() {
   const int policy = ui_->ComboBox_GroupGuide->currentIndex();
-  const TargetList targets =
-      factions::FillTargetList(context_.Game, corpsRow_, policy, forceRows_);
+  const TargetList targets = factions::FillTargetList(context_.Game, corpsRow_, policy, forceRows_);
   kit::FillEntries(ui_->ComboBox_GroupAim, targets.Entries);
   kit::ShowEntry(ui_->ComboBox_GroupAim, targets.Selected);
 }

@@ -71,9 +71,9 @@ class ForcesPage final : public EditorPage {
 
   // One half shown again after a command of the other half: see kit::Follow.
   struct CorpsHalf {
-    int Corps;                        // the corps shown
-    factions::CorpsForm Shown;        // its boxes
-    std::optional<int> ChosenForce;   // the force slot its force box names
+    int Corps;                       // the corps shown
+    factions::CorpsForm Shown;       // its boxes
+    std::optional<int> ChosenForce;  // the force slot its force box names
   };
   CorpsHalf ReadCorpsHalf() const;
   void FollowCorpsHalf(const CorpsHalf& before);

@@ -63,13 +63,10 @@ void RegionsPage::LoadPage() {
 }
 
 kit::ChoiceList RegionsPage::CorpsChoices() const {
-  return RegionCorpsChoices(context_.Game, context_.Lists.Texts().CorpsRows,
-                            currentRegion_);
+  return RegionCorpsChoices(context_.Game, context_.Lists.Texts().CorpsRows, currentRegion_);
 }
 
-int RegionsPage::StoredCorps() const {
-  return context_.Game.Region.Corps[currentRegion_];
-}
+int RegionsPage::StoredCorps() const { return context_.Game.Region.Corps[currentRegion_]; }
 
 void RegionsPage::ListView_FortSelectItem() {
   const auto region = list_->SelectedRecord();

@@ -37,9 +37,7 @@ void EditorPage::FormLoaded() {
   FormLoaded(boxes);
 }
 
-void EditorPage::FormLoaded(const std::vector<QWidget*>& boxes) {
-  loaded_[boxes] = ShownBy(boxes);
-}
+void EditorPage::FormLoaded(const std::vector<QWidget*>& boxes) { loaded_[boxes] = ShownBy(boxes); }
 
 std::vector<EditorPage::Shown> EditorPage::ShownBy(const std::vector<QWidget*>& boxes) {
   std::vector<Shown> shown;

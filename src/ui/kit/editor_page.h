@@ -56,9 +56,9 @@ class EditorPage : public QWidget {
   kit::PageId Id() const { return id_; }
 
   // The phases of a read. A page built after a read runs all four on the state as it is then.
-  virtual void ResetPage() {}           // before the read: boxes and records to their start
-  virtual void BuildLists() {}          // its own lists, after the shared lists
-  virtual void SelectFirstRecords() {}  // its current records back to the first, rows selected
+  virtual void ResetPage() {}               // before the read: boxes and records to their start
+  virtual void BuildLists() {}              // its own lists, after the shared lists
+  virtual void SelectFirstRecords() {}      // its current records back to the first, rows selected
   virtual void LoadForms() { LoadPage(); }  // its boxes from the state
 
   // The state changed by a command of another page (or by the window): the lists show it, on

@@ -18,7 +18,7 @@ struct PageEntry {
   kit::PageId Id;
   const char* Tab;      // the tab's object name, which tests and screen readers find it by
   const char* Caption;  // the tab's caption
-  EditorPage* (*Create)(PageContext&);  // the page, its layout built
+  EditorPage* (*Create)(PageContext&);     // the page, its layout built
   kit::BoundTables (*Tables)() = nullptr;  // every control its binding tables name
 };
 

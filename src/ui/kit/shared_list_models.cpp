@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "model/queries.h"
-
 #include "ui/kit/logic/fixed_lists.h"
 
 namespace kaldur::kit {

@@ -37,7 +37,7 @@ PersonEditorPage::PersonEditorPage(PageContext& context, QWidget* parent)
   for (int i = 0; i < kPersonComboCount; ++i)
     if (!PersonCombos()[i].Entries.empty()) kit::FillEntries(combos_[i], PersonCombos()[i].Entries);
   kit::FillEntries(troopType_, TroopTypeCombo().Entries);
-  // The corps and location lists are the shared ones, rebuilt by their pipeline steps.
+  // The corps and location lists are the shared ones, which the window keeps up to date.
   context_.Lists.ShowCorpsChoices(combos_[PersonComboIndex("ComboBox_MGroup")]);
   context_.Lists.ShowLocations(combos_[PersonComboIndex("ComboBox_CurCity")]);
 

@@ -24,7 +24,6 @@ class PlayerPage final : public EditorPage {
   explicit PlayerPage(PageContext& context, QWidget* parent = nullptr);
   ~PlayerPage() override;
 
-
   void LoadPage() override;  // "撤销修改", and last after every file load
   void Btn_ConfirmClick();
   void Btn_TimeBackClick();

@@ -45,15 +45,15 @@ struct Command {
 
 // The buttons below the cells: "Go" and "应用" beside their boxes, then the paging row.
 const std::array<Command, 9> kCommands{{
-    {"Button1", "Go", {96, 331, 44, 24}, &TfrmPic::Button1Click},
-    {"Button9", "应用", {318, 331, 52, 24}, &TfrmPic::Button9Click},
-    {"Button5", "首页", {8, 360, 66, 24}, &TfrmPic::Button5Click},
-    {"Button3", "上一页", {80, 360, 66, 24}, &TfrmPic::Button3Click},
-    {"Button4", "下一页", {152, 360, 66, 24}, &TfrmPic::Button4Click},
-    {"Button6", "尾页", {224, 360, 66, 24}, &TfrmPic::Button6Click},
-    {"Button7", "新武将", {296, 360, 66, 24}, &TfrmPic::Button7Click},
-    {"Button8", "追加武将", {368, 360, 66, 24}, &TfrmPic::Button8Click},
-    {"Button2", "取消", {440, 360, 66, 24}, &TfrmPic::Button2Click},
+    {"Button1", "Go", {96, 331, 44, 24}, &TfrmPic::GoToTypedFace},
+    {"Button9", "应用", {318, 331, 52, 24}, &TfrmPic::ApplyTypedLimit},
+    {"Button5", "首页", {8, 360, 66, 24}, &TfrmPic::ShowFirstPage},
+    {"Button3", "上一页", {80, 360, 66, 24}, &TfrmPic::ShowPreviousPage},
+    {"Button4", "下一页", {152, 360, 66, 24}, &TfrmPic::ShowNextPage},
+    {"Button6", "尾页", {224, 360, 66, 24}, &TfrmPic::ShowLastPage},
+    {"Button7", "新武将", {296, 360, 66, 24}, &TfrmPic::ShowNewPersons},
+    {"Button8", "追加武将", {368, 360, 66, 24}, &TfrmPic::ShowAddedPersons},
+    {"Button2", "取消", {440, 360, 66, 24}, &TfrmPic::CancelPick},
 }};
 
 struct Box {
@@ -202,44 +202,44 @@ void TfrmPic::Turn(const std::function<void()>& command) {
   DrawPage();
 }
 
-void TfrmPic::ImageClick(int cell) {
+void TfrmPic::PickCell(int cell) {
   picker_.Pick(cell);
   accept();
 }
 
-void TfrmPic::imgEggClick() {
+void TfrmPic::ShowMarkerMessage() {
   dialogs_.ShowMessageBox(QString::fromUtf8(kEggMessage), QString::fromUtf8(kEggCaption));
 }
 
-void TfrmPic::Button1Click() {
+void TfrmPic::GoToTypedFace() {
   Turn([this] { picker_.GoTo(kit::Utf8(goTo_->text())); });
 }
 
-void TfrmPic::Button2Click() {
+void TfrmPic::CancelPick() {
   picker_.Cancel();
   reject();
 }
 
-void TfrmPic::Button3Click() {
+void TfrmPic::ShowPreviousPage() {
   Turn([this] { picker_.PreviousPage(); });
 }
-void TfrmPic::Button4Click() {
+void TfrmPic::ShowNextPage() {
   Turn([this] { picker_.NextPage(); });
 }
-void TfrmPic::Button5Click() {
+void TfrmPic::ShowFirstPage() {
   Turn([this] { picker_.FirstPage(); });
 }
-void TfrmPic::Button6Click() {
+void TfrmPic::ShowLastPage() {
   Turn([this] { picker_.LastPage(); });
 }
-void TfrmPic::Button7Click() {
+void TfrmPic::ShowNewPersons() {
   Turn([this] { picker_.NewPersonsPage(); });
 }
-void TfrmPic::Button8Click() {
+void TfrmPic::ShowAddedPersons() {
   Turn([this] { picker_.AddedPersonsPage(); });
 }
 
-void TfrmPic::Button9Click() {
+void TfrmPic::ApplyTypedLimit() {
   // The new limit shows with the next page turned.
   picker_.ApplyLimit(kit::Utf8(limit_->text()));
   ShowButtons();
@@ -264,10 +264,10 @@ bool TfrmPic::eventFilter(QObject* watched, QEvent* event) {
   } else if (type == QEvent::MouseButtonRelease &&
              static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     if (image == egg_) {
-      imgEggClick();
+      ShowMarkerMessage();
     } else {
       const auto cell = std::find(images_.begin(), images_.end(), image) - images_.begin();
-      if (cell < kPickerCells) ImageClick(static_cast<int>(cell));
+      if (cell < kPickerCells) PickCell(static_cast<int>(cell));
     }
     return true;
   }

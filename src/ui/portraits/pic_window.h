@@ -29,17 +29,17 @@ class TfrmPic final : public QDialog {
   std::optional<int> PickedFace() const { return picker_.Picked(); }
 
   // The cells' clicks (cell 0 to 20), the marker's, and the buttons.
-  void ImageClick(int cell);
-  void imgEggClick();
-  void Button1Click();  // "Go"
-  void Button2Click();  // "取消"
-  void Button3Click();  // "上一页"
-  void Button4Click();  // "下一页"
-  void Button5Click();  // "首页"
-  void Button6Click();  // "尾页"
-  void Button7Click();  // "新武将"
-  void Button8Click();  // "追加武将"
-  void Button9Click();  // "应用"
+  void PickCell(int cell);
+  void ShowMarkerMessage();
+  void GoToTypedFace();     // "Go"
+  void CancelPick();        // "取消"
+  void ShowPreviousPage();  // "上一页"
+  void ShowNextPage();      // "下一页"
+  void ShowFirstPage();     // "首页"
+  void ShowLastPage();      // "尾页"
+  void ShowNewPersons();    // "新武将"
+  void ShowAddedPersons();  // "追加武将"
+  void ApplyTypedLimit();   // "应用"
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

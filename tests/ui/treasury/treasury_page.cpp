@@ -18,10 +18,11 @@ const kit::EditField kGold{
     .Control = "Edit_TreasuryGold", .Caption = "金钱", .Field = KALDUR_FIELD(City, Gold)};
 
 constexpr kit::ReportColumn kColumns[] = {
-    {.Caption = "编号", .Sort = kit::ColumnSort::RecordNumber, .FirstClickAscending = true,
+    {.Caption = "编号",
+     .Sort = kit::ColumnSort::RecordNumber,
+     .FirstClickAscending = true,
      .Width = 40},
-    {.Caption = "金钱", .Sort = kit::ColumnSort::Number, .FirstClickAscending = false,
-     .Width = 80},
+    {.Caption = "金钱", .Sort = kit::ColumnSort::Number, .FirstClickAscending = false, .Width = 80},
 };
 
 std::vector<kit::ReportRow> GoldRows(const GameState& state) {

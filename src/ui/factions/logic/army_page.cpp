@@ -224,8 +224,7 @@ std::optional<std::vector<kit::ReportRow>> UnitRows(const GameState& state, Army
     rows.push_back(UnitRow(state, u));
     chosen.Unit = u;
   }
-  if (const int free = LowestFreeUnit(state, kind); free >= 0)
-    rows.push_back(NewUnitRow(free));
+  if (const int free = LowestFreeUnit(state, kind); free >= 0) rows.push_back(NewUnitRow(free));
   return rows;
 }
 

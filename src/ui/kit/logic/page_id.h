@@ -4,6 +4,15 @@
 
 namespace kaldur::kit {
 
-enum class PageId : int { Player, PersonSearch, PersonEditor, Items, Cities, Forces, Armies, Regions };
+enum class PageId : int {
+  Player,
+  PersonSearch,
+  PersonEditor,
+  Items,
+  Cities,
+  Forces,
+  Armies,
+  Regions
+};
 
 }  // namespace kaldur::kit

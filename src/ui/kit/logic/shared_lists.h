@@ -1,7 +1,7 @@
 #pragma once
-// Lists that one pipeline step builds and several pages read: the corps rows (`BuildCorpsList`,
-// on the forces page) and the field armies (`BuildFieldArmyList`). Their texts are kept here once;
-// the widget layer shows them through shared list models.
+// Lists the window builds after every read and every change of the state, and several pages
+// read: the persons' plain names, the corps rows and the field armies. Their texts are kept here
+// once; the widget layer shows them through shared list models.
 
 #include <span>
 #include <string>
