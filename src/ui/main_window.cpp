@@ -324,7 +324,7 @@ bool TForm_Main::ReadFile(std::optional<GameImage> image) {
 // read them; the selections before the forms, because the person editor loads the persons the
 // search list selects.
 void TForm_Main::Populate() {
-  RebuildSharedLists();
+  RebuildSharedLists(SharedListsFor::Read);
   ForEachBuiltPage([](EditorPage& page) { page.BuildLists(); });
   editor_.CurrentPerson = game_.PlayerState.PlayerPerson;
   ForEachBuiltPage([](EditorPage& page) { page.SelectFirstRecords(); });
@@ -333,10 +333,10 @@ void TForm_Main::Populate() {
 
 // The shared lists in the order they read each other: every list shows the persons' names, the
 // armies page's cities show the corps rows.
-void TForm_Main::RebuildSharedLists() {
+void TForm_Main::RebuildSharedLists(SharedListsFor reason) {
   RebuildNames();
   RebuildCorpsRows();
-  RebuildArmyCities();
+  RebuildArmyCities(reason);
   RebuildLocations();
 }
 
@@ -349,10 +349,14 @@ void TForm_Main::RebuildCorpsRows() {
   lists_.SetCorpsRows(game_, factions::CorpsRows(game_, lists_.Texts().PlainNames));
 }
 
-// The armies page's city list keeps its order and selection.
-void TForm_Main::RebuildArmyCities() {
-  lists_.ArmyCities().Refresh(
-      kit::ArmyCityRows(game_, lists_.Texts().CorpsRows, lists_.Texts().PlainNames));
+// After a read the armies page's city list is back in record order; after a change it keeps its
+// order and selection.
+void TForm_Main::RebuildArmyCities(SharedListsFor reason) {
+  auto rows = kit::ArmyCityRows(game_, lists_.Texts().CorpsRows, lists_.Texts().PlainNames);
+  if (reason == SharedListsFor::Read)
+    lists_.ArmyCities().Rebuild(std::move(rows));
+  else
+    lists_.ArmyCities().Refresh(std::move(rows));
 }
 
 void TForm_Main::RebuildLocations() {
@@ -362,7 +366,7 @@ void TForm_Main::RebuildLocations() {
 void TForm_Main::StateChanged(const EditorPage* origin) {
   // Changes to a state that belongs to no file have nowhere to be saved.
   if (editor_.Kind != FileKind::None) modified_ = true;
-  RebuildSharedLists();
+  RebuildSharedLists(SharedListsFor::Change);
   ForEachBuiltPage([origin](EditorPage& page) {
     if (&page != origin) page.Refresh();
   });

@@ -102,10 +102,11 @@ class TForm_Main final : public QMainWindow {
   void ShowPage(kit::PageId page);
   template <class Phase>
   void ForEachBuiltPage(Phase phase);
-  void RebuildSharedLists();
+  enum class SharedListsFor { Read, Change };
+  void RebuildSharedLists(SharedListsFor reason);
   void RebuildNames();
   void RebuildCorpsRows();
-  void RebuildArmyCities();
+  void RebuildArmyCities(SharedListsFor reason);
   void RebuildLocations();
   void AttachPersonSelectors(EditorPage& page);
   void ConnectCommands();

@@ -63,6 +63,22 @@ TEST_F(CitiesArmiesTest, ACityAndAFieldArmyAreNeverChosenTogether) {
   EXPECT_EQ(window_->PageAs<ArmiesPage>(kit::PageId::Armies).Chosen().City, 50);
 }
 
+// The armies page's city list, which the window keeps for the page: a change of the state keeps
+// its order, a reload puts it back in number order.
+TEST_F(CitiesArmiesTest, TheArmyCityListKeepsItsOrderThroughAChangeNotThroughAReload) {
+  ShowTab("TabSheet8");
+  ClickHeader("ListView_ArmyCity", 1);  // 城市
+  const std::vector<int> sorted = Records("ListView_ArmyCity");
+  ASSERT_FALSE(std::is_sorted(sorted.begin(), sorted.end()));
+  ShowTab("TabSheet4");
+  Click("Btn_SelMayor");
+  ShowTab("TabSheet8");
+  EXPECT_EQ(Records("ListView_ArmyCity"), sorted);
+  window_->Reload();
+  const std::vector<int> reloaded = Records("ListView_ArmyCity");
+  EXPECT_TRUE(std::is_sorted(reloaded.begin(), reloaded.end()));
+}
+
 TEST_F(CitiesArmiesTest, HeaderClicksSortTheCityList) {
   ShowTab("TabSheet4");
   const auto population = [&](int city) { return Game().City.Population[city]; };
