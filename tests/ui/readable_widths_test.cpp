@@ -170,7 +170,7 @@ void ExpectColumnsReadable(LoadedPageTest& test, const ListCase& list) {
 constexpr ListCase kLists[] = {
     {"TabSheet4", "ListView_City", true, false}, {"TabSheet8", "ListView_ArmyCity", true, false},
     {"TabSheet3", "ListView_Fort", true, false}, {"TabSheet6", "ListView_Item", true, false},
-    {"TabSheet8", "ListView_Army", true, true}, {"TabSheet8", "ListView_ArmyOutCast", true, true},
+    {"TabSheet8", "ListView_Army", true, true},  {"TabSheet8", "ListView_ArmyOutCast", true, true},
 };
 
 TEST_F(ReadableWidthsTest, ListColumnsShowTheirWidestCells) {

@@ -54,13 +54,15 @@ EditorPage::Shown EditorPage::ShownBy(const QWidget* box) {
   return {};
 }
 
-// A drop-down whose entries changed shows the entry of that text again, if it still has one.
+// A drop-down whose entries changed shows the entry of that text again; one whose text is gone
+// keeps what the load showed rather than going blank.
 void EditorPage::Show(QWidget* box, const Shown& shown) {
   if (auto* edit = qobject_cast<QLineEdit*>(box)) {
     edit->setText(shown.Text);
   } else if (auto* combo = qobject_cast<QComboBox*>(box)) {
     const bool same = shown.Index < combo->count() && combo->itemText(shown.Index) == shown.Text;
-    combo->setCurrentIndex(same ? shown.Index : combo->findText(shown.Text, Qt::MatchExactly));
+    const int entry = same ? shown.Index : combo->findText(shown.Text, Qt::MatchExactly);
+    if (entry >= 0 || shown.Index < 0) combo->setCurrentIndex(entry);
   } else if (auto* check = qobject_cast<QCheckBox*>(box)) {
     check->setCheckState(static_cast<Qt::CheckState>(shown.Index));
   }

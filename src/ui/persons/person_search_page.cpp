@@ -42,11 +42,7 @@ PersonSearchPage::PersonSearchPage(PageContext& context, QWidget* parent)
 PersonSearchPage::~PersonSearchPage() = default;
 
 // The rows show the state; the list keeps its order and selection.
-void PersonSearchPage::RefreshLists() {
-  const std::vector<std::string>& names = context_.Lists.Texts().PlainNames;
-  list_->Refresh(
-      BuildPersonRows(context_.Game, context_.Editor, {names, context_.Lists.Texts().CorpsRows}));
-}
+void PersonSearchPage::RefreshLists() { list_->Refresh(Rows()); }
 
 void PersonSearchPage::PageShown() {
   EditorPage::PageShown();
@@ -88,11 +84,12 @@ void PersonSearchPage::SelectOnly(int person) {
   ui_->ListView_Prsn->scrollTo(index);
 }
 
-void PersonSearchPage::BuildList() {
+std::vector<kit::ReportRow> PersonSearchPage::Rows() const {
   const std::vector<std::string>& names = context_.Lists.Texts().PlainNames;
-  list_->Rebuild(
-      BuildPersonRows(context_.Game, context_.Editor, {names, context_.Lists.Texts().CorpsRows}));
+  return BuildPersonRows(context_.Game, context_.Editor, {names, context_.Lists.Texts().CorpsRows});
 }
+
+void PersonSearchPage::BuildList() { list_->Rebuild(Rows()); }
 
 void PersonSearchPage::Btn_ReSearchClick() {
   PersonSearch search;

@@ -52,6 +52,7 @@ class PersonSearchPage final : public EditorPage, public kit::PersonSelection {
 
  private:
   void ResetSearchBoxes();
+  std::vector<kit::ReportRow> Rows() const;  // the listed persons as the state has them
 
   std::unique_ptr<Ui::PersonSearchPage> ui_;
   kit::ReportTableModel model_;
